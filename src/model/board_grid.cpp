@@ -1,0 +1,51 @@
+#include "model/board.h"
+#include "model/errors.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+void CheckSide(int side, const char* what)
+{
+    if (side < 1 || side > MaxBoardSide)
+        throw RangeError(std::string(what) + " " + std::to_string(side) + " is outside 1..127");
+}
+
+}  // namespace
+
+void Board::SetSize(int rows, int cols)
+{
+    CheckSide(rows, "row count");
+    CheckSide(cols, "column count");
+    RowCount = std::uint8_t(rows);
+    ColCount = std::uint8_t(cols);
+}
+
+void Board::ResetGrid()
+{
+    CheckSide(RowCount, "row count");
+    CheckSide(ColCount, "column count");
+    const int lastRow = 2 * RowCount;
+    const int lastCol = 2 * ColCount;
+    for (int i = 0; i <= lastRow; ++i) {
+        BoardGrid[i][0].Style = 2;
+        BoardGrid[i][lastCol].Style = 2;
+    }
+    for (int j = 0; j <= lastCol; ++j) {
+        BoardGrid[0][j].Style = 2;
+        BoardGrid[lastRow][j].Style = 2;
+    }
+    for (int i = 1; i < lastRow; ++i) {
+        for (int j = 1; j < lastCol; ++j) {
+            GridNode& node = BoardGrid[i][j];
+            if (i % 2 == 1 && j % 2 == 1)
+                node = GridNode{};
+            else
+                node.Style = 1;
+        }
+    }
+}
+
+}  // namespace qv
