@@ -1,0 +1,48 @@
+#pragma once
+
+// Every box and file dialog the program shows goes through this interface,
+// so that tests answer them by script instead of blocking.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace qv {
+
+struct FileDialogSetup {
+    QString DefaultExt;          // without the dot
+    QString FileName;            // proposed name
+    QString InitialDir;
+    QStringList Filter;          // label, pattern, label, pattern, ...
+    int FilterIndex = 1;         // 1-based, like the filter entries
+};
+
+class Boxes {
+public:
+    virtual ~Boxes() = default;
+    // Warning with Yes and Cancel; true for Yes.
+    virtual bool Confirm(const QString& text) = 0;
+    virtual void Inform(const QString& text) = 0;
+    virtual void ShowError(const QString& text) = 0;
+    virtual std::optional<QString> OpenFile(const FileDialogSetup& setup) = 0;
+    // Asks before an existing file is replaced.
+    virtual std::optional<QString> SaveFile(const FileDialogSetup& setup) = 0;
+};
+
+class QtBoxes final : public Boxes {
+public:
+    explicit QtBoxes(QWidget* parent) : parent_(parent) {}
+    bool Confirm(const QString& text) override;
+    void Inform(const QString& text) override;
+    void ShowError(const QString& text) override;
+    std::optional<QString> OpenFile(const FileDialogSetup& setup) override;
+    std::optional<QString> SaveFile(const FileDialogSetup& setup) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+#include "platform/controls.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+TButton::TButton(const QString& caption, QWidget* parent, int tag) : QPushButton(caption, parent), Tag(tag)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), label_(new QLabel(caption, this))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(label_);
+}
+
+void TPanel::SetCaption(const QString& caption) { label_->setText(caption); }
+QString TPanel::Caption() const { return label_->text(); }
+
+void TPanel::SetColor(QColor color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void TPanel::SetFontColor(QColor color)
+{
+    QPalette p = label_->palette();
+    p.setColor(QPalette::WindowText, color);
+    label_->setPalette(p);
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown)
+        OnMouseDown(event->button());
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Only the left button keeps the mouse until its release; the others
+    // count only over the panel.
+    if (event->button() != Qt::LeftButton && !rect().contains(event->position().toPoint()))
+        return;
+    if (OnMouseUp)
+        OnMouseUp(event->button());
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), layout_(new QVBoxLayout(this))
+{
+    layout_->setContentsMargins(6, 2, 2, 2);
+    layout_->setSpacing(0);
+    connect(group_, &QButtonGroup::idClicked, this, [this](int) {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void TRadioGroup::SetItems(const QStringList& items)
+{
+    for (QAbstractButton* button : group_->buttons()) {
+        group_->removeButton(button);
+        delete button;
+    }
+    int id = 0;
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        button->setFocusPolicy(Qt::NoFocus);
+        group_->addButton(button, id++);
+        layout_->addWidget(button);
+    }
+}
+
+int TRadioGroup::ItemCount() const { return int(group_->buttons().size()); }
+QString TRadioGroup::Item(int index) const { return group_->button(index)->text(); }
+int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index >= 0 && index < ItemCount()) {
+        group_->button(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its last checked button.
+    group_->setExclusive(false);
+    for (QAbstractButton* button : group_->buttons())
+        button->setChecked(false);
+    group_->setExclusive(true);
+}
+
+TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setTracking(true);
+}
+
+void TScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    if (OnScroll)
+        OnScroll(scEndScroll);
+}
+
+void TScrollBar::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar::wheelEvent(event);
+    if (OnScroll)
+        OnScroll(scEndScroll);
+}
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#pragma once
+
+// The few controls whose framework behaviour Qt's widgets lack: a button
+// with a Tag that never takes focus, a radio group that may have no item
+// chosen, a panel with a caption, and scroll bars that report the end of a
+// scroll action.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QVBoxLayout;
+
+namespace qv {
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(const QString& caption, QWidget* parent, int tag = 0);
+    int Tag;
+};
+
+// A panel: a frame with an optional centred caption.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent, const QString& caption = {});
+    void SetCaption(const QString& caption);
+    QString Caption() const;
+    void SetColor(QColor color);
+    void SetFontColor(QColor color);
+
+    std::function<void(Qt::MouseButton)> OnMouseDown;
+    std::function<void(Qt::MouseButton)> OnMouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* label_;
+};
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& caption, QWidget* parent);
+    void SetItems(const QStringList& items);
+    int ItemCount() const;
+    QString Item(int index) const;
+    // -1 for no item chosen.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    std::function<void()> OnClick;
+
+private:
+    QButtonGroup* group_;
+    QVBoxLayout* layout_;
+};
+
+enum class ScrollCode { Position, EndScroll };
+inline constexpr ScrollCode scEndScroll = ScrollCode::EndScroll;
+
+// Reports scEndScroll once the user lets go of the thumb, an arrow or the
+// track, or after a wheel turn; the position moves without a report meanwhile.
+class TScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    TScrollBar(Qt::Orientation orientation, QWidget* parent);
+    std::function<void(ScrollCode)> OnScroll;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,169 @@
+// Builds the window's controls as its design lays them out.
+
+#include "ui/form_main.h"
+#include "ui/help_text.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// The design's Japanese faces, mapped to the IPA fonts that Debian ships.
+const QString FixedFace = QStringLiteral("IPAGothic");
+const QString ProportionalFace = QStringLiteral("IPAPGothic");
+
+QFont DesignFont(const QString& face, int pixelHeight, bool bold)
+{
+    QFont font(face);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, QColor color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+const QColor InactiveCaption(191, 205, 219);
+const QColor Fuchsia(255, 0, 255);
+
+}  // namespace
+
+void TFormMain::BuildImagePanel()
+{
+    PanelImage = new TPanel(this);
+    PanelImage->setFrameStyle(QFrame::NoFrame);
+    auto* grid = new QGridLayout;
+    delete PanelImage->layout();
+    PanelImage->setLayout(grid);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    TrackBarUnit = new QSlider(Qt::Vertical, PanelImage);
+    TrackBarUnit->setRange(3, 40);
+    TrackBarUnit->setValue(20);
+    TrackBarUnit->setPageStep(4);
+    TrackBarUnit->setTickPosition(QSlider::TicksLeft);
+    TrackBarUnit->setTickInterval(1);
+    TrackBarUnit->setInvertedAppearance(true);   // the minimum stands at the top
+    TrackBarUnit->setInvertedControls(true);
+    TrackBarUnit->setFixedWidth(33);
+    TrackBarUnit->setFocusPolicy(Qt::NoFocus);
+    TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+
+    ScrollBarYoko = new TScrollBar(Qt::Horizontal, PanelImage);
+    ScrollBarTate = new TScrollBar(Qt::Vertical, PanelImage);
+    for (TScrollBar* bar : {ScrollBarYoko, ScrollBarTate}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(5);
+        bar->setRange(0, 0);
+    }
+
+    grid->addWidget(TrackBarUnit, 0, 0);
+    grid->addWidget(ScrollBarTate, 0, 2);
+    grid->addWidget(ScrollBarYoko, 1, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+
+    MemoSetsumei = new QPlainTextEdit(PanelImage);
+    MemoSetsumei->setReadOnly(true);
+    MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoSetsumei->setFont(DesignFont(ProportionalFace, 19, true));
+    MemoSetsumei->setGeometry(32, 0, 801, 569);
+    QStringList help;
+    for (std::u8string_view line : HelpLines)
+        help << QString::fromUtf8(reinterpret_cast<const char*>(line.data()), qsizetype(line.size()));
+    MemoSetsumei->setPlainText(help.join('\n'));
+    MemoSetsumei->hide();
+
+    RadioGroupKazu = new TRadioGroup(QString(), PanelImage);
+    RadioGroupKazu->setFont(DesignFont(FixedFace, 12, true));
+    SetTextColor(RadioGroupKazu, Qt::black);
+    RadioGroupKazu->setAutoFillBackground(true);
+    RadioGroupKazu->setGeometry(472, 152, 49, 209);
+    RadioGroupKazu->hide();
+}
+
+void TFormMain::BuildMainPanel()
+{
+    PanelMain = new TPanel(this);
+    PanelMain->setFixedWidth(134);
+    PanelMain->setFont(DesignFont(FixedFace, 16, true));
+    delete PanelMain->layout();
+    auto* column = new QVBoxLayout(PanelMain);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+
+    RadioGroupMenu = new TRadioGroup(QStringLiteral("選んでください"), PanelMain);
+    RadioGroupMenu->SetItems({QStringLiteral("問題編集"), QStringLiteral("パズルを解く")});
+    RadioGroupMenu->setFixedHeight(80);
+
+    const auto groupPanel = [this](const QString& title, int height, TPanel*& panel) {
+        panel = new TPanel(PanelMain);
+        panel->setFixedHeight(height);
+        panel->SetColor(InactiveCaption);
+        delete panel->layout();
+        auto* label = new QLabel(title, panel);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(DesignFont(FixedFace, 16, true));
+        SetTextColor(label, Qt::black);
+        label->setGeometry(1, 1, 130, 27);
+        panel->hide();
+    };
+    groupPanel(QStringLiteral("問題"), 136, PanelMondai);
+    groupPanel(QStringLiteral("パズル"), 280, PanelPuzzle);
+
+    const auto button = [](const QString& caption, TPanel* parent, int top, int tag = 0) {
+        auto* b = new TButton(caption, parent, tag);
+        b->setGeometry(16, top, 100, 28);
+        b->setEnabled(false);
+        return b;
+    };
+    ButtonOpen = button(QStringLiteral("開く"), PanelMondai, 26, 1);
+    ButtonNew = button(QStringLiteral("新規作成"), PanelMondai, 63);
+    ButtonSave = button(QStringLiteral("保存"), PanelMondai, 99, 1);
+    ButtonOpenAll = button(QStringLiteral("開く"), PanelPuzzle, 25, 2);
+    ButtonStart = button(QStringLiteral("開始"), PanelPuzzle, 61);
+    ButtonContinue = button(QStringLiteral("続行"), PanelPuzzle, 97);
+    ButtonUndo = button(QStringLiteral("一手戻る"), PanelPuzzle, 133);
+    ButtonPause = button(QStringLiteral("中断"), PanelPuzzle, 169);
+    ButtonSaveAll = button(QStringLiteral("保存"), PanelPuzzle, 205, 2);
+
+    PanelTime = new TPanel(PanelPuzzle, QStringLiteral("  00分00秒"));
+    PanelTime->setGeometry(1, 244, 130, 35);
+    PanelTime->setFont(DesignFont(FixedFace, 16, true));
+    PanelTime->SetFontColor(Fuchsia);
+
+    RadioGroupSize = new TRadioGroup(QStringLiteral("サイズ"), PanelMain);
+    RadioGroupSize->SetItems({QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
+                              QStringLiteral("大    31×45"), QStringLiteral("特大　50×64")});
+    RadioGroupSize->setFont(DesignFont(FixedFace, 16, true));
+    SetTextColor(RadioGroupSize, Qt::black);
+    RadioGroupSize->setFixedHeight(113);
+    RadioGroupSize->hide();
+
+    PanelClose = new TPanel(PanelMain);
+    PanelClose->setFrameStyle(QFrame::NoFrame);
+    PanelClose->setFixedHeight(82);
+    delete PanelClose->layout();
+    PanelSetsumei = new TPanel(PanelClose, QStringLiteral("説明を見る"));
+    PanelSetsumei->setGeometry(0, 0, 132, 41);
+    ButtonClose = new TButton(QStringLiteral("終了"), PanelClose);
+    ButtonClose->setGeometry(30, 46, 81, 31);
+
+    column->addWidget(RadioGroupMenu);
+    column->addWidget(PanelMondai);
+    column->addWidget(PanelPuzzle);
+    column->addWidget(RadioGroupSize);
+    column->addStretch(1);
+    column->addWidget(PanelClose);
+}
+
+}  // namespace qv

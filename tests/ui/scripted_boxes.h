@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/boxes.h"
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+// Answers the window's boxes from a script and keeps what they showed.
+class ScriptedBoxes : public Boxes {
+public:
+    struct Log {
+        std::vector<QString> confirmations, informations, errors;
+        std::vector<FileDialogSetup> openDialogs, saveDialogs;
+    };
+
+    explicit ScriptedBoxes(Log& log) : log_(log) {}
+
+    std::deque<bool> confirmAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+
+    bool Confirm(const QString& text) override
+    {
+        log_.confirmations.push_back(text);
+        return Next(confirmAnswers, "confirmation");
+    }
+    void Inform(const QString& text) override { log_.informations.push_back(text); }
+    void ShowError(const QString& text) override { log_.errors.push_back(text); }
+    std::optional<QString> OpenFile(const FileDialogSetup& setup) override
+    {
+        log_.openDialogs.push_back(setup);
+        return Next(fileAnswers, "open dialog");
+    }
+    std::optional<QString> SaveFile(const FileDialogSetup& setup) override
+    {
+        log_.saveDialogs.push_back(setup);
+        return Next(fileAnswers, "save dialog");
+    }
+
+private:
+    template <typename T>
+    static T Next(std::deque<T>& answers, const char* what)
+    {
+        if (answers.empty())
+            throw std::logic_error(std::string("unscripted ") + what);
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    Log& log_;
+};
+
+}  // namespace qv::test
