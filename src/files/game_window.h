@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/board_observer.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,22 @@ public:
     virtual void CheckCompletion() = 0;
     virtual void SetTimeCaption(const std::string& caption) = 0;
     virtual void SetTitle(const std::string& title) = 0;
+};
+
+// A window that nobody sees (tools, benchmarks, fuzzing), observing the
+// board as well.
+class NullGameWindow final : public BoardObserver, public GameWindow {
+public:
+    void DrawCell(std::uint8_t, std::uint8_t) override {}
+    void DrawBoard() override {}
+    void FillNumberList(std::uint16_t) override {}
+    void SetUndoEnabled(bool) override {}
+    void FitBoard() override {}
+    void ProcessMessages() override {}
+    void ButtonMask(std::uint16_t) override {}
+    void CheckCompletion() override {}
+    void SetTimeCaption(const std::string&) override {}
+    void SetTitle(const std::string&) override {}
 };
 
 }  // namespace qv

@@ -90,7 +90,12 @@ void WritePlayLog(const Board& board, std::int32_t elapsedSeconds, std::string& 
 
 std::string PuzzleText(const Board& board, std::int32_t elapsedSeconds, bool withLog)
 {
-    std::string text = RightAligned(board.RowCount, NumberWidth) + RightAligned(board.ColCount, NumberWidth);
+    // Header, grid lines and move lines, each with its line end; a game of
+    // 65,535 moves is close to a megabyte.
+    const std::size_t gridSize = std::size_t(2 * board.RowCount + 1) * std::size_t(2 * board.ColCount + 3);
+    std::string text;
+    text.reserve(10 + gridSize + (withLog ? 20 + 14 * std::size_t(board.MoveCount) : 0));
+    text.append(RightAligned(board.RowCount, NumberWidth)).append(RightAligned(board.ColCount, NumberWidth));
     text += LineEnd;
     GridWriter(board).Write(text);
     if (withLog)

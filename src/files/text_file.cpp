@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace qv {
@@ -48,12 +47,14 @@ std::string OpenTemporary(const std::string& path, FilePtr& file)
 std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.emplace_back(text.substr(start, end - start));
-        const bool crlf = text.substr(end, 2) == "\r\n";
-        start = end + (crlf ? 2 : 1);
+    lines.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    auto start = text.begin();
+    while (start != text.end()) {
+        const auto end = std::find_if(start, text.end(), isBreak);
+        lines.emplace_back(start, end);
+        const bool crlf = end != text.end() && *end == '\r' && end + 1 != text.end() && end[1] == '\n';
+        start = end == text.end() ? end : end + (crlf ? 2 : 1);
     }
     return lines;
 }
@@ -61,10 +62,12 @@ std::vector<std::string> SplitLines(std::string_view text)
 std::vector<std::string> LoadTextLines(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!in || error)
         throw FileError("cannot open " + path);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string text(size, '\0');
+    if (!in.read(text.data(), std::streamsize(size)))
         throw FileError("cannot read " + path);
     return SplitLines(text);
 }

@@ -19,22 +19,8 @@ namespace {
 
 using namespace qv;
 
-class QuietWindow : public BoardObserver, public GameWindow {
-public:
-    void DrawCell(std::uint8_t, std::uint8_t) override {}
-    void DrawBoard() override {}
-    void FillNumberList(std::uint16_t) override {}
-    void SetUndoEnabled(bool) override {}
-    void FitBoard() override {}
-    void ProcessMessages() override {}
-    void ButtonMask(std::uint16_t) override {}
-    void CheckCompletion() override {}
-    void SetTimeCaption(const std::string&) override {}
-    void SetTitle(const std::string&) override {}
-};
-
 // The example board in play with one move made.
-std::unique_ptr<Board> StartingBoard(QuietWindow& window)
+std::unique_ptr<Board> StartingBoard(NullGameWindow& window)
 {
     auto board = test::MakeExampleBoard(window);
     board->AppMode = Mode::Play;
@@ -66,7 +52,7 @@ void Convert(std::uint8_t control, std::string_view text)
 
 void Read(std::uint8_t control, std::string_view text)
 {
-    static QuietWindow window;
+    static NullGameWindow window;
     static const std::unique_ptr<Board> reference = StartingBoard(window);
     static std::unique_ptr<Board> board = StartingBoard(window);
     static const GameState startingState;
