@@ -74,6 +74,23 @@ TEST_F(ReadPuzzleTextTest, AMoveTheRulesRefuseIsSkipped)
     EXPECT_EQ(board->CurrentNumber, 7) << "the last move's number, placed or not";
 }
 
+TEST_F(ReadPuzzleTextTest, AnAnswerFileCompletesWithTheLoggedTimeAsBestTime)
+{
+    board->AppMode = Mode::Play;
+    bool solvedAtCompletion = false;
+    bool bestTimeIsLoggedTime = false;
+    window.onCompletion = [&] {
+        solvedAtCompletion = board->IsSolved();
+        bestTimeIsLoggedTime = state.BestTime == 80 && state.ElapsedSeconds == 80;
+    };
+    state.BestTime = NoRecordTime;
+    Read(Concat(ExampleLines, {"   9 80", "   1   1   1", "   2   1   3", "   2   2   1", "   3   2   3", "   3   3   2",
+                               "   3   4   1", "   2   4   2", "   1   3   3", "   1   4   1"}),
+         true);
+    EXPECT_TRUE(solvedAtCompletion);
+    EXPECT_TRUE(bestTimeIsLoggedTime) << "so that replaying a solved game stores no record";
+}
+
 // Which texts carry a play log, and what the clock shows afterwards.
 TEST_F(ReadPuzzleTextTest, ThePlayLogIsReadOnlyWhenAskedForAndPresent)
 {
