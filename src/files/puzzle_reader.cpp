@@ -17,6 +17,8 @@ namespace {
 constexpr std::uint16_t PuzzleReadMask = 267;
 constexpr std::uint16_t GameReadMask = 331;
 
+constexpr std::uint8_t Thin = 1;
+constexpr std::uint8_t Thick = 2;
 constexpr int BlankCell = -1;
 constexpr int InvalidCell = -2;
 
@@ -63,8 +65,8 @@ private:
         rest_.remove_prefix(std::min(run.size() + 1, rest_.size()));
         try {
             return RadixToInt(run, radix);
-        } catch (const OverflowError&) {
-            throw OverflowError(AtLine(index_, std::string(run) + " does not fit 32 bits"));
+        } catch (const OverflowError& error) {
+            throw OverflowError(AtLine(index_, error.what()));
         }
     }
 
@@ -167,9 +169,9 @@ void FillGrid(Board& board, const std::vector<std::string>& lines)
                 if (value != BlankCell)
                     board.CurrentNumber = std::uint8_t(value);
             } else if (c == ' ') {
-                node.Style = 1;
+                node.Style = Thin;
             } else if (c == '+' || c == '-' || c == '|') {
-                node.Style = 2;
+                node.Style = Thick;
             }
         }
     }
