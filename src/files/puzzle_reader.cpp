@@ -1,0 +1,221 @@
+#include "files/puzzle_reader.h"
+
+#include "files/captions.h"
+#include "files/kest_math.h"
+#include "model/errors.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+// ButtonNew, ButtonOpen, ButtonStart, ButtonOpenAll; with ButtonContinue
+// after a replayed game.
+constexpr std::uint16_t PuzzleReadMask = 267;
+constexpr std::uint16_t GameReadMask = 331;
+
+constexpr std::uint8_t Thin = 1;
+constexpr std::uint8_t Thick = 2;
+constexpr int BlankCell = -1;
+constexpr int InvalidCell = -2;
+
+std::string AtLine(std::size_t index, const std::string& message)
+{
+    return "line " + std::to_string(index + 1) + ": " + message;
+}
+
+bool IsAsciiLetterOrDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A letter that is no hexadecimal digit reads as an empty cell; "F" and
+// anything that is no letter or digit cannot be read.
+int CellValue(char c)
+{
+    if (c == ' ')
+        return BlankCell;
+    if (!IsAsciiLetterOrDigit(c))
+        return InvalidCell;
+    const int value = HexToInt(std::string_view(&c, 1));
+    return value <= MaxNumber ? value : InvalidCell;
+}
+
+// Numbers of a header or move line: leading blanks are skipped, the run of
+// digits is the number and the character after it is consumed; an empty
+// rest reads as 0.
+class LineScanner {
+public:
+    LineScanner(const std::vector<std::string>& lines, std::size_t index)
+        : rest_(index < lines.size() ? std::string_view(lines[index]) : std::string_view()), index_(index)
+    {
+    }
+
+    std::int32_t Decimal() { return Next("0123456789", 10); }
+    std::int32_t Hexadecimal() { return Next("0123456789ABCDEF", 16); }
+
+private:
+    std::int32_t Next(std::string_view digits, std::uint8_t radix)
+    {
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size()));
+        const std::string_view run = rest_.substr(0, std::min(rest_.find_first_not_of(digits), rest_.size()));
+        rest_.remove_prefix(std::min(run.size() + 1, rest_.size()));
+        try {
+            return RadixToInt(run, radix);
+        } catch (const OverflowError& error) {
+            throw OverflowError(AtLine(index_, error.what()));
+        }
+    }
+
+    std::string_view rest_;
+    std::size_t index_;
+};
+
+void CheckRange(std::int32_t value, std::int32_t low, std::int32_t high, const char* what, std::size_t index)
+{
+    if (value < low || value > high)
+        throw RangeError(AtLine(index, std::string(what) + " " + std::to_string(value) + " is outside " +
+                                           std::to_string(low) + ".." + std::to_string(high)));
+}
+
+struct Move {
+    int Row;
+    int Col;
+    int Number;
+};
+
+struct PlayLog {
+    std::int32_t Seconds = 0;
+    std::vector<Move> Moves;
+};
+
+// Everything of the text that reading needs, checked; the grid lines are
+// taken from the text as they stand.
+struct CheckedText {
+    int Rows = 0;
+    int Cols = 0;
+    std::optional<PlayLog> Log;
+};
+
+void CheckGrid(const std::vector<std::string>& lines, int rows, int cols)
+{
+    const std::size_t width = std::size_t(2 * cols + 1);
+    for (int i = 0; i <= 2 * rows; ++i) {
+        const std::size_t index = std::size_t(i) + 1;
+        if (index >= lines.size())
+            throw RangeError(AtLine(index, "grid line missing"));
+        const std::string& line = lines[index];
+        if (line.size() < width)
+            throw RangeError(AtLine(index, "grid line shorter than " + std::to_string(width) + " characters"));
+        if (i % 2 == 0)
+            continue;
+        for (std::size_t j = 1; j < width; j += 2)
+            if (CellValue(line[j]) == InvalidCell)
+                throw RangeError(AtLine(index, "'" + std::string(1, line[j]) + "' at position " +
+                                                   std::to_string(j + 1) + " is no cell value"));
+    }
+}
+
+PlayLog CheckPlayLog(const std::vector<std::string>& lines, std::size_t headerIndex, int rows, int cols)
+{
+    LineScanner header(lines, headerIndex);
+    const std::int32_t count = header.Decimal();
+    PlayLog log;
+    log.Seconds = header.Decimal();
+    const std::size_t present = lines.size() - headerIndex - 1;
+    if (std::size_t(count) > present)
+        throw RangeError(AtLine(headerIndex, std::to_string(count) + " moves announced, " + std::to_string(present) +
+                                                 " move lines present"));
+    log.Moves.reserve(std::size_t(count));
+    for (std::size_t index = headerIndex + 1; index <= headerIndex + std::size_t(count); ++index) {
+        LineScanner scanner(lines, index);
+        const Move move{scanner.Decimal(), scanner.Decimal(), scanner.Hexadecimal()};
+        CheckRange(move.Row, 1, rows, "row", index);
+        CheckRange(move.Col, 1, cols, "column", index);
+        CheckRange(move.Number, 0, MaxNumber, "number", index);
+        log.Moves.push_back(move);
+    }
+    return log;
+}
+
+CheckedText CheckText(const std::vector<std::string>& lines, bool withLog)
+{
+    CheckedText text;
+    LineScanner header(lines, 0);
+    text.Rows = header.Decimal();
+    text.Cols = header.Decimal();
+    CheckRange(text.Rows, 1, MaxBoardSide, "row count", 0);
+    CheckRange(text.Cols, 1, MaxBoardSide, "column count", 0);
+    CheckGrid(lines, text.Rows, text.Cols);
+    const std::size_t logIndex = std::size_t(2 * text.Rows + 2);
+    if (withLog && lines.size() > logIndex)
+        text.Log = CheckPlayLog(lines, logIndex, text.Rows, text.Cols);
+    return text;
+}
+
+void FillGrid(Board& board, const std::vector<std::string>& lines)
+{
+    for (int i = 0; i <= 2 * board.RowCount; ++i) {
+        const std::string& line = lines[std::size_t(i) + 1];
+        for (int j = 0; j <= 2 * board.ColCount; ++j) {
+            GridNode& node = board.BoardGrid[i][j];
+            const char c = line[std::size_t(j)];
+            if (i % 2 == 1 && j % 2 == 1) {
+                const int value = CellValue(c);
+                node.Number = std::uint8_t(value == BlankCell ? 0 : value);
+                if (value != BlankCell)
+                    board.CurrentNumber = std::uint8_t(value);
+            } else if (c == ' ') {
+                node.Style = Thin;
+            } else if (c == '+' || c == '-' || c == '|') {
+                node.Style = Thick;
+            }
+        }
+    }
+}
+
+void ReplayPlayLog(Board& board, GameState& state, GameWindow& window, const PlayLog& log)
+{
+    window.SetUndoEnabled(false);
+    state.ElapsedBase = log.Seconds;
+    state.ElapsedSeconds = log.Seconds;
+    state.BestTime = log.Seconds;
+    for (const Move& move : log.Moves) {
+        board.PlaceNumber(move.Row, move.Col, move.Number);
+        board.CurrentNumber = std::uint8_t(move.Number);
+    }
+    window.ProcessMessages();
+    window.CheckCompletion();
+    window.ButtonMask(GameReadMask);
+    window.SetTimeCaption(ClockText(state.ElapsedBase));
+}
+
+}  // namespace
+
+void ReadPuzzleText(Board& board, GameState& state, GameWindow& window, const std::vector<std::string>& memoMondai,
+                    bool withLog)
+{
+    const CheckedText text = CheckText(memoMondai, withLog);
+
+    board.SetSize(text.Rows, text.Cols);
+    board.ResetGrid();
+    FillGrid(board, memoMondai);
+    board.AnalyseRooms();
+    window.FitBoard();
+    board.ResetPlay();
+    window.DrawBoard();
+    window.ProcessMessages();
+    state.UnsavedChanges = false;
+    board.MoveCount = 0;
+    if (text.Log) {
+        ReplayPlayLog(board, state, window, *text.Log);
+    } else {
+        window.ButtonMask(PuzzleReadMask);
+        window.SetTimeCaption(ClockText(0));
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,187 @@
+#include "files/best_time_records.h"
+#include "files/file_errors.h"
+#include "files/puzzle_writer.h"
+#include "files/text_file.h"
+#include "model/board_fixture.h"
+#include "recording_window.h"
+#include "scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv::test {
+namespace {
+
+class FixedClock : public Clock {
+public:
+    double Now() const override { return 46372.5; }
+    std::string TodayShortDate() const override { return "2026/12/16"; }
+};
+
+const std::string LongName = "AVeryLongPuzzleNameOf30Letters";
+
+TEST(FindRecordTest, FindsTheRecordOrInsertsAPlaceholderInOrder)
+{
+    struct Case {
+        std::string name;
+        std::size_t index;
+        std::int32_t bestTime;
+        bool inserted;
+    };
+    const std::vector<std::string> records{
+        RecordLine(LongName, 200, "2026/01/04"),
+        RecordLine(LongName + "B", 400, "2026/01/03"),
+        "MemoRecord",
+        RecordLine("Quorvantile12", 300, "2026/01/02"),
+        RecordLine("ZetaABCDEFGHIJKLMNOPQ", 500, "2026/01/05"),
+    };
+    const Case cases[] = {
+        {"Quorvantile12", 3, 300, false},
+        {"Quorvantile1", 3, NoRecordTime, true},
+        {"Memo", 2, NoRecordTime, true},
+        {"", 0, NoRecordTime, true},
+        {"Zulu", 5, NoRecordTime, true},
+        {LongName, 0, 200, false},
+        {LongName + "B", 1, 400, false},
+        {LongName.substr(0, 20), 0, NoRecordTime, true},
+        {"ZetaABCDEFGHIJKLMNOPQ", 4, 500, false},
+        {"ZetaABCDEFGHIJKLMNOP", 4, NoRecordTime, true},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        state.MemoRecord = records;
+        state.PuzzleName = c.name;
+        state.BestTime = NoRecordTime;
+        FindRecord(state);
+        EXPECT_EQ(state.RecordIndex, c.index) << c.name;
+        EXPECT_EQ(state.BestTime, c.bestTime) << c.name;
+        ASSERT_EQ(state.MemoRecord.size(), records.size() + (c.inserted ? 1 : 0)) << c.name;
+        if (c.inserted) {
+            EXPECT_EQ(state.MemoRecord[c.index], RecordLine(c.name, NoRecordTime, "")) << c.name;
+        }
+    }
+}
+
+TEST(FindRecordTest, RecordLinesKeepTheirLayout)
+{
+    EXPECT_EQ(RecordLine("Quorvantile1", 95, "2026/12/16"), "Quorvantile1                95          2026/12/16");
+    EXPECT_EQ(RecordLine("", NoRecordTime, ""), std::string(20, ' ') + "   3600000");
+    EXPECT_EQ(RecordLine(LongName, 7, "d"), LongName + "         7                   d");
+}
+
+TEST(FindRecordTest, AMatchingLineWithoutATimeIsAConversionError)
+{
+    GameState state;
+    state.PuzzleName = "MemoRecord";
+    EXPECT_THROW(FindRecord(state), ConversionError);
+}
+
+class RecordsFileTest : public ::testing::Test {
+protected:
+    ScratchDirectory scratch;
+    RecordingWindow window;
+    std::unique_ptr<Board> board = MakeExampleBoard(window);
+    GameState state;
+    FixedClock clock;
+
+    void Open(const std::string& path)
+    {
+        LoadRecords(state);
+        SetPuzzleName(state, window, path);
+    }
+    void Solve(std::int32_t seconds)
+    {
+        state.ElapsedSeconds = seconds;
+        StoreBestTime(*board, state, clock);
+    }
+    static std::vector<std::string> RecordsOnDisk() { return LoadTextLines(std::string(RecordsFile)); }
+};
+
+TEST_F(RecordsFileTest, LoadingCreatesTheFileOrReplacesTheList)
+{
+    SetPuzzleName(state, window, "Quorvantile001.txt");
+    LoadRecords(state);
+    const std::vector<std::string> created{"MemoRecord", RecordLine("Quorvantile001", NoRecordTime, "")};
+    EXPECT_EQ(RecordsOnDisk(), created);
+    EXPECT_EQ(state.RecordsFileName, "RecQuorvantile.txt");
+
+    state.MemoRecord = {"something else"};
+    LoadRecords(state);
+    EXPECT_EQ(state.MemoRecord, created);
+}
+
+TEST_F(RecordsFileTest, SetPuzzleNameLooksUpTheRecordAndSetsTheTitle)
+{
+    SaveTextLines(std::string(RecordsFile), {"MemoRecord", RecordLine("Quorvantile001", 125, "2026/01/02")});
+    for (const char* path : {"Quorvantile001.txt", "saves/Quorvantile001_.txt", "Quorvantile001_Kotae.txt"}) {
+        Open(path);
+        EXPECT_EQ(state.PuzzleName, "Quorvantile001") << path;
+        EXPECT_EQ(state.BestTime, 125) << path;
+        EXPECT_EQ(state.RecordIndex, 1) << path;
+        EXPECT_EQ(window.title, "ソラネパズル　カルネド　　　Quorvantile001         2分 5秒") << path;
+    }
+}
+
+TEST_F(RecordsFileTest, ANewBestReplacesOnlyThePuzzlesLineAndWritesTheAnswer)
+{
+    const std::string other = RecordLine("Quorvantile12", 300, "2026/01/02");
+    SaveTextLines(std::string(RecordsFile), {"MemoRecord", other});
+    Open("Quorvantile1.txt");
+    board->AppMode = Mode::Play;
+    board->PlaceNumber(1, 1, 1);
+    state.UnsavedChanges = true;
+    Solve(95);
+    EXPECT_EQ(RecordsOnDisk(),
+              (std::vector<std::string>{"MemoRecord", RecordLine("Quorvantile1", 95, "2026/12/16"), other}));
+    EXPECT_EQ(LoadTextLines("Quorvantile1_Kotae.txt"), SplitLines(PuzzleText(*board, 95, true)));
+    EXPECT_EQ(state.BestTime, 95);
+    EXPECT_FALSE(state.UnsavedChanges);
+}
+
+TEST_F(RecordsFileTest, ALongNameIsFoundAgainAfterReopening)
+{
+    const std::string path = "puzzles/" + LongName + ".txt";
+    Open(path);
+    Solve(100);
+    Open(path);
+    EXPECT_EQ(state.BestTime, 100);
+    EXPECT_EQ(RecordsOnDisk(), state.MemoRecord);
+    EXPECT_EQ(state.MemoRecord.size(), 2u);
+}
+
+TEST_F(RecordsFileTest, ABestTimeBeforeAnyOpenLoadsTheRecordsFirst)
+{
+    const std::string other = RecordLine("Older", 50, "2026/01/02");
+    SaveTextLines(std::string(RecordsFile), {"MemoRecord", other});
+    SetPuzzleName(state, window, "QuorvantileH");
+    Solve(70);
+    EXPECT_EQ(RecordsOnDisk(),
+              (std::vector<std::string>{"MemoRecord", other, RecordLine("QuorvantileH", 70, "2026/12/16")}));
+    EXPECT_TRUE(std::filesystem::exists("QuorvantileH_Kotae.txt"));
+}
+
+TEST_F(RecordsFileTest, ABestTimeBeforeAnyOpenMustBeatTheRecordOnDisk)
+{
+    const std::vector<std::string> records{"MemoRecord", RecordLine("QuorvantileH", 50, "2026/01/02")};
+    SaveTextLines(std::string(RecordsFile), records);
+    SetPuzzleName(state, window, "QuorvantileH");
+    Solve(70);
+    EXPECT_EQ(RecordsOnDisk(), records);
+    EXPECT_EQ(state.BestTime, 50);
+    EXPECT_FALSE(std::filesystem::exists("QuorvantileH_Kotae.txt"));
+}
+
+TEST_F(RecordsFileTest, ARecordsFileThatCannotBeSavedStopsBeforeTheAnswer)
+{
+    Open("Quorvantile1.txt");
+    state.RecordsFileName = "missing/RecQuorvantile.txt";
+    state.UnsavedChanges = true;
+    EXPECT_THROW(Solve(95), FileError);
+    EXPECT_EQ(state.BestTime, 95);
+    EXPECT_TRUE(state.UnsavedChanges);
+    EXPECT_FALSE(std::filesystem::exists("Quorvantile1_Kotae.txt"));
+}
+
+}  // namespace
+}  // namespace qv::test
