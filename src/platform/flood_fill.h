@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/graphics_types.h"
+#include "platform/raster.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// Scanline flood fill with four-way connectivity and exact colour matches.
+// Keeps its work buffers between fills, so a fill allocates nothing once
+// the raster size has settled.
+class FloodFiller {
+public:
+    // Surface: fills the region of pixels equal to `colour` around (x, y).
+    // Border: fills the region around (x, y) that ends at pixels equal to `colour`.
+    // A start outside the raster, or not in the region, fills nothing.
+    void Fill(const Raster& raster, int x, int y, std::uint32_t colour, TFillStyle style, std::uint32_t fill);
+
+private:
+    template <typename Inside>
+    void Scan(const Raster& raster, int x, int y, Inside inside, std::uint32_t fill, bool mark);
+    void PrepareMarks(const Raster& raster);
+
+    std::vector<TPoint> seeds_;
+    // A pixel belongs to the current border fill when its mark equals generation_,
+    // so the marks need no clearing between fills.
+    std::vector<std::uint16_t> marks_;
+    std::uint16_t generation_ = 0;
+};
+
+}  // namespace qv
