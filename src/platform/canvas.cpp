@@ -169,6 +169,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         raster.FillSpan(std::int64_t(y) + span.Y, std::int64_t(x) + span.X0, std::int64_t(x) + span.X1, ink);
 }
 
+TSize TCanvas::TextExtent(const std::string& text) const
+{
+    const TextBox& box = impl_->Box(text);
+    return {box.Width, box.Height};
+}
+
 int TCanvas::TextWidth(const std::string& text) const { return impl_->Box(text).Width; }
 int TCanvas::TextHeight(const std::string& text) const { return impl_->Box(text).Height; }
 

@@ -61,6 +61,7 @@ public:
     // The text box's top-left corner at (x, y); a solid brush paints the box
     // first. Ink outside the box is not drawn.
     void TextOut(int x, int y, const std::string& text);
+    TSize TextExtent(const std::string& text) const;
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
 

@@ -4,72 +4,127 @@
 
 namespace qv {
 
+namespace {
+
+// Each kind of region says, a row at a time, which pixels it still takes,
+// and takes a run of them; a taken pixel is never taken again.
+struct SurfaceRegion {
+    std::uint32_t colour;
+    std::uint32_t fill;  // differs from colour
+    const Raster& raster;
+
+    struct Row {
+        std::uint32_t* pixels;
+        std::uint32_t colour;
+        std::uint32_t fill;
+        bool Takes(int x) const { return pixels[x] == colour; }
+        void Take(int left, int right) const { std::fill(pixels + left, pixels + right + 1, fill); }
+    };
+    Row At(int y) const { return {raster.Row(y), colour, fill}; }
+};
+
+// The fill colour is the border colour, so taken pixels become border.
+struct SelfBorderRegion {
+    std::uint32_t border;
+    const Raster& raster;
+
+    struct Row {
+        std::uint32_t* pixels;
+        std::uint32_t border;
+        bool Takes(int x) const { return pixels[x] != border; }
+        void Take(int left, int right) const { std::fill(pixels + left, pixels + right + 1, border); }
+    };
+    Row At(int y) const { return {raster.Row(y), border}; }
+};
+
+// Pixels may already have the fill colour, so taken pixels are marked.
+struct MarkedBorderRegion {
+    std::uint32_t border;
+    std::uint32_t fill;
+    const Raster& raster;
+    std::uint8_t* marks;
+    std::uint8_t generation;
+
+    struct Row {
+        std::uint32_t* pixels;
+        std::uint8_t* marks;
+        std::uint32_t border;
+        std::uint32_t fill;
+        std::uint8_t generation;
+        bool Takes(int x) const { return pixels[x] != border && marks[x] != generation; }
+        void Take(int left, int right) const
+        {
+            std::fill(pixels + left, pixels + right + 1, fill);
+            std::fill(marks + left, marks + right + 1, generation);
+        }
+    };
+    Row At(int y) const { return {raster.Row(y), marks + std::ptrdiff_t(y) * raster.Width, border, fill, generation}; }
+};
+
+}  // namespace
+
 void FloodFiller::Fill(const Raster& raster, int x, int y, std::uint32_t colour, TFillStyle style, std::uint32_t fill)
 {
     if (!raster.Contains(x, y))
         return;
     if (style == fsSurface) {
-        // Filled pixels no longer match, so no pixel is visited twice.
         if (fill != colour)
-            Scan(raster, x, y, [colour](int, std::uint32_t pixel) { return pixel == colour; }, fill, false);
-        return;
+            Scan(raster, x, y, SurfaceRegion{colour, fill, raster});
+    } else if (fill == colour) {
+        Scan(raster, x, y, SelfBorderRegion{colour, raster});
+    } else {
+        PrepareMarks(raster);
+        Scan(raster, x, y, MarkedBorderRegion{colour, fill, raster, marks_.data(), generation_});
     }
-    if (fill == colour) {
-        // Filled pixels turn into border pixels and stop the fill by themselves.
-        Scan(raster, x, y, [colour](int, std::uint32_t pixel) { return pixel != colour; }, fill, false);
-        return;
-    }
-    PrepareMarks(raster);
-    const std::uint16_t generation = generation_;
-    const std::uint16_t* marks = marks_.data();
-    Scan(raster, x, y,
-         [colour, generation, marks](int index, std::uint32_t pixel) {
-             return pixel != colour && marks[index] != generation;
-         },
-         fill, true);
 }
 
 void FloodFiller::PrepareMarks(const Raster& raster)
 {
     const std::size_t size = std::size_t(raster.Width) * std::size_t(raster.Height);
-    if (marks_.size() != size || generation_ == UINT16_MAX) {
+    if (marks_.size() != size || generation_ == UINT8_MAX) {
         marks_.assign(size, 0);
         generation_ = 0;
     }
     ++generation_;
 }
 
-template <typename Inside>
-void FloodFiller::Scan(const Raster& raster, int x, int y, Inside inside, std::uint32_t fill, bool mark)
+// Runs are found and taken a row at a time; from each run the next row on is
+// scanned along the run, and the row it came from only where the run reaches
+// past the stretch that row was scanned along.
+template <typename Region>
+void FloodFiller::Scan(const Raster& raster, int x, int y, const Region& region)
 {
     const int width = raster.Width;
-    const auto in = [&](int px, int py) { return inside(py * width + px, raster.At(px, py)); };
-    seeds_.clear();
-    seeds_.push_back({x, y});
-    while (!seeds_.empty()) {
-        const TPoint seed = seeds_.back();
-        seeds_.pop_back();
-        if (!in(seed.X, seed.Y))
+    if (!region.At(y).Takes(x))
+        return;
+    // Row y is scanned as if found from the row below, and the row below as
+    // if found from row y: between them they cover the start's neighbours.
+    segments_.clear();
+    segments_.push_back({y + 1, x, x, 1});
+    segments_.push_back({y, x, x, -1});
+    while (!segments_.empty()) {
+        const Segment s = segments_.back();
+        segments_.pop_back();
+        if (s.Y < 0 || s.Y >= raster.Height)
             continue;
-        int left = seed.X;
-        while (left > 0 && in(left - 1, seed.Y))
-            --left;
-        int right = seed.X;
-        while (right < width - 1 && in(right + 1, seed.Y))
-            ++right;
-        raster.FillSpan(seed.Y, left, right, fill);
-        if (mark)
-            std::fill_n(marks_.begin() + std::ptrdiff_t(seed.Y) * width + left, right - left + 1, generation_);
-        for (const int row : {seed.Y - 1, seed.Y + 1}) {
-            if (row < 0 || row >= raster.Height)
+        const auto row = region.At(s.Y);
+        for (int px = s.Left; px <= s.Right; ++px) {
+            if (!row.Takes(px))
                 continue;
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool here = in(px, row);
-                if (here && !inRun)
-                    seeds_.push_back({px, row});
-                inRun = here;
-            }
+            int runLeft = px;
+            if (px == s.Left)
+                while (runLeft > 0 && row.Takes(runLeft - 1))
+                    --runLeft;
+            int runRight = px;
+            while (runRight < width - 1 && row.Takes(runRight + 1))
+                ++runRight;
+            row.Take(runLeft, runRight);
+            segments_.push_back({s.Y + s.Dy, runLeft, runRight, s.Dy});
+            if (runLeft < s.Left)
+                segments_.push_back({s.Y - s.Dy, runLeft, s.Left - 1, -s.Dy});
+            if (runRight > s.Right)
+                segments_.push_back({s.Y - s.Dy, s.Right + 1, runRight, -s.Dy});
+            px = runRight + 1;
         }
     }
 }

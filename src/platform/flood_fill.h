@@ -19,15 +19,24 @@ public:
     void Fill(const Raster& raster, int x, int y, std::uint32_t colour, TFillStyle style, std::uint32_t fill);
 
 private:
-    template <typename Inside>
-    void Scan(const Raster& raster, int x, int y, Inside inside, std::uint32_t fill, bool mark);
+    // Row Y is still to be scanned between Left and Right; row Y - Dy, the
+    // row it was found from, is filled at least there.
+    struct Segment {
+        int Y;
+        int Left;
+        int Right;
+        int Dy;
+    };
+
+    template <typename Region>
+    void Scan(const Raster& raster, int x, int y, const Region& region);
     void PrepareMarks(const Raster& raster);
 
-    std::vector<TPoint> seeds_;
+    std::vector<Segment> segments_;
     // A pixel belongs to the current border fill when its mark equals generation_,
     // so the marks need no clearing between fills.
-    std::vector<std::uint16_t> marks_;
-    std::uint16_t generation_ = 0;
+    std::vector<std::uint8_t> marks_;
+    std::uint8_t generation_ = 0;
 };
 
 }  // namespace qv

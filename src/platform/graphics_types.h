@@ -34,6 +34,12 @@ struct TPoint {
     friend bool operator==(TPoint, TPoint) = default;
 };
 
+struct TSize {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(TSize, TSize) = default;
+};
+
 // Right and Bottom lie just outside, as in the framework.
 struct TRect {
     int Left = 0;

@@ -10,16 +10,17 @@ namespace {
 using i64 = std::int64_t;
 
 // The round nib of a wide pen: rows (and, being symmetric, columns) First..Last
-// around the centre pixel; row d covers Left(d) .. Right(d).
+// around the centre pixel; row d covers Left(d) .. Right(d). In doubled
+// coordinates the centre and the radius are whole numbers.
 struct Nib {
-    explicit Nib(int width) : First(-(width / 2)), Last(-(width / 2) + width - 1), radius_(width / 2.0) {}
+    explicit Nib(int width) : First(-(width / 2)), Last(-(width / 2) + width - 1), width_(width) {}
 
     int Left(int d) const
     {
-        const double centre = (First + Last) / 2.0;
-        const double dy = d - centre;
+        const int centre2 = First + Last;
+        const int dy2 = 2 * d - centre2;
         int left = First;
-        while ((left - centre) * (left - centre) + dy * dy > radius_ * radius_)
+        while ((2 * left - centre2) * (2 * left - centre2) + dy2 * dy2 > width_ * width_)
             ++left;
         return left;
     }
@@ -29,7 +30,7 @@ struct Nib {
     int Last;
 
 private:
-    double radius_;
+    int width_;
 };
 
 void Stamp(const Raster& raster, const Nib& nib, i64 x, i64 y, std::uint32_t pixel)
@@ -47,36 +48,28 @@ i64 RoundedQuotient(__int128 a, i64 b)
     return i64(n >= 0 ? n / d : -((-n + d - 1) / d));
 }
 
-void StrokeHorizontal(const Raster& raster, TPoint from, TPoint to, int width, std::uint32_t pixel)
+// A horizontal or vertical line at `across`, from `from` to `to` along it.
+void StrokeStraight(const Raster& raster, bool horizontal, i64 across, i64 from, i64 to, int width,
+                    std::uint32_t pixel)
 {
-    if (width <= 1) {
-        if (to.X > from.X)
-            raster.FillSpan(from.Y, from.X, i64(to.X) - 1, pixel);
+    const auto fill = [&](i64 at, i64 first, i64 last) {
+        if (horizontal)
+            raster.FillSpan(at, first, last, pixel);
         else
-            raster.FillSpan(from.Y, i64(to.X) + 1, from.X, pixel);
+            raster.FillColumn(at, first, last, pixel);
+    };
+    if (width <= 1) {
+        if (to > from)
+            fill(across, from, to - 1);
+        else
+            fill(across, to + 1, from);
         return;
     }
     const Nib nib(width);
-    const i64 left = std::min(from.X, to.X);
-    const i64 right = std::max(from.X, to.X);
+    const i64 low = std::min(from, to);
+    const i64 high = std::max(from, to);
     for (int d = nib.First; d <= nib.Last; ++d)
-        raster.FillSpan(i64(from.Y) + d, left + nib.Left(d), right + nib.Right(d), pixel);
-}
-
-void StrokeVertical(const Raster& raster, TPoint from, TPoint to, int width, std::uint32_t pixel)
-{
-    if (width <= 1) {
-        if (to.Y > from.Y)
-            raster.FillColumn(from.X, from.Y, i64(to.Y) - 1, pixel);
-        else
-            raster.FillColumn(from.X, i64(to.Y) + 1, from.Y, pixel);
-        return;
-    }
-    const Nib nib(width);
-    const i64 top = std::min(from.Y, to.Y);
-    const i64 bottom = std::max(from.Y, to.Y);
-    for (int d = nib.First; d <= nib.Last; ++d)
-        raster.FillColumn(i64(from.X) + d, top + nib.Left(d), bottom + nib.Right(d), pixel);
+        fill(across + d, low + nib.Left(d), high + nib.Right(d));
 }
 
 // Steps along the longer axis; only the steps that can touch the raster are
@@ -122,9 +115,9 @@ void StrokeLine(const Raster& raster, TPoint from, TPoint to, int penWidth, std:
         if (penWidth > 1)
             Stamp(raster, Nib(penWidth), from.X, from.Y, pixel);
     } else if (from.Y == to.Y) {
-        StrokeHorizontal(raster, from, to, penWidth, pixel);
+        StrokeStraight(raster, true, from.Y, from.X, to.X, penWidth, pixel);
     } else if (from.X == to.X) {
-        StrokeVertical(raster, from, to, penWidth, pixel);
+        StrokeStraight(raster, false, from.X, from.Y, to.Y, penWidth, pixel);
     } else {
         StrokeSlanted(raster, from, to, penWidth, pixel);
     }

@@ -43,16 +43,23 @@ void TextCache::SelectFont(const FontKey& key)
     }
     currentKey_ = key;
     current_ = found->second.get();
+    last_ = nullptr;
 }
 
 const TextBox& TextCache::Box(const std::string& text)
 {
+    if (last_ != nullptr && text == lastText_)
+        return *last_;
     auto& boxes = current_->Boxes;
-    if (const auto found = boxes.find(text); found != boxes.end())
-        return found->second;
-    if (boxes.size() >= MaxTextsPerFont)
-        boxes.clear();
-    return boxes.emplace(text, LayOut(*current_, text)).first->second;
+    auto found = boxes.find(text);
+    if (found == boxes.end()) {
+        if (boxes.size() >= MaxTextsPerFont)
+            boxes.clear();
+        found = boxes.emplace(text, LayOut(*current_, text)).first;
+    }
+    lastText_ = text;
+    last_ = &found->second;
+    return *last_;
 }
 
 TextBox TextCache::LayOut(const FontEntry& entry, const std::string& text) const

@@ -61,6 +61,9 @@ private:
     std::unordered_map<FontKey, std::unique_ptr<FontEntry>, FontKeyHash> fonts_;
     FontKey currentKey_;
     FontEntry* current_ = nullptr;
+    // A text is measured and then drawn, so the last box is asked for again at once.
+    std::string lastText_;
+    const TextBox* last_ = nullptr;
 };
 
 // The installed face for a pitch: the fixed-pitch Gothic or its proportional sibling.

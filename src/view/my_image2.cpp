@@ -119,8 +119,9 @@ void TMyImage2::WriteText(double x, double y, char horizontal, char vertical, st
                           const std::string& text)
 {
     const TPoint point = WorldToPixel(x, y);
-    const std::int64_t width = Canvas().TextWidth(text);
-    const std::int64_t height = Canvas().TextHeight(text);
+    const TSize extent = Canvas().TextExtent(text);
+    const std::int64_t width = extent.cx;
+    const std::int64_t height = extent.cy;
     std::int64_t left = point.X - width / 2;
     if (UpperCode(horizontal) == 'L')
         left = point.X;

@@ -47,6 +47,21 @@ INSTANTIATE_TEST_SUITE_P(Halves, WorldToPixelTest,
                                          MappingCase{-1.5, 0, {-2, 0}}, MappingCase{0.49, 0, {0, 0}},
                                          MappingCase{0, 1, {0, -1}}, MappingCase{0, -2.5, {0, 2}}));
 
+// The rounded value must fit 32 bits, not the value before rounding.
+TEST(MyImage2Test, PixelsAtTheEndsOfTheRange)
+{
+    TMyImage2 image(4, 4);
+    image.SetOrigin(0, 0);
+    image.SetUnit(1);
+    EXPECT_EQ(image.WorldToPixel(2147483647.4, 0).X, INT_MAX);
+    EXPECT_EQ(image.WorldToPixel(-2147483648.5, 0).X, INT_MIN);
+    EXPECT_EQ(image.WorldToPixel(0, -2147483646.5).Y, INT_MAX - 1);
+    EXPECT_THROW(image.WorldToPixel(0, -2147483647.5), OverflowError);
+    EXPECT_THROW(image.WorldToPixel(2147483647.5, 0), OverflowError);
+    EXPECT_THROW(image.WorldToPixel(-2147483649.5, 0), OverflowError);
+    EXPECT_THROW(image.WorldToPixel(0, 2147483649.5), OverflowError);
+}
+
 TEST(MyImage2Test, FlippedAxesMapBothWaysExactly)
 {
     TMyImage2 image(800, 600);
