@@ -42,15 +42,15 @@ struct MarkedBorderRegion {
     std::uint32_t border;
     std::uint32_t fill;
     const Raster& raster;
-    std::uint8_t* marks;
-    std::uint8_t generation;
+    std::uint16_t* marks;
+    std::uint16_t generation;
 
     struct Row {
         std::uint32_t* pixels;
-        std::uint8_t* marks;
+        std::uint16_t* marks;
         std::uint32_t border;
         std::uint32_t fill;
-        std::uint8_t generation;
+        std::uint16_t generation;
         bool Takes(int x) const { return pixels[x] != border && marks[x] != generation; }
         void Take(int left, int right) const
         {
@@ -81,7 +81,7 @@ void FloodFiller::Fill(const Raster& raster, int x, int y, std::uint32_t colour,
 void FloodFiller::PrepareMarks(const Raster& raster)
 {
     const std::size_t size = std::size_t(raster.Width) * std::size_t(raster.Height);
-    if (marks_.size() != size || generation_ == UINT8_MAX) {
+    if (marks_.size() != size || generation_ == UINT16_MAX) {
         marks_.assign(size, 0);
         generation_ = 0;
     }

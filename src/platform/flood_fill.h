@@ -35,8 +35,8 @@ private:
     std::vector<Segment> segments_;
     // A pixel belongs to the current border fill when its mark equals generation_,
     // so the marks need no clearing between fills.
-    std::vector<std::uint8_t> marks_;
-    std::uint8_t generation_ = 0;
+    std::vector<std::uint16_t> marks_;
+    std::uint16_t generation_ = 0;
 };
 
 }  // namespace qv

@@ -49,27 +49,38 @@ i64 RoundedQuotient(__int128 a, i64 b)
 }
 
 // A horizontal or vertical line at `across`, from `from` to `to` along it.
+// Wide lines are drawn a pixel row at a time, vertical ones included: rows
+// are contiguous in memory.
 void StrokeStraight(const Raster& raster, bool horizontal, i64 across, i64 from, i64 to, int width,
                     std::uint32_t pixel)
 {
-    const auto fill = [&](i64 at, i64 first, i64 last) {
-        if (horizontal)
-            raster.FillSpan(at, first, last, pixel);
-        else
-            raster.FillColumn(at, first, last, pixel);
-    };
+    const i64 low = std::min(from, to);
+    const i64 high = std::max(from, to);
     if (width <= 1) {
-        if (to > from)
-            fill(across, from, to - 1);
+        const i64 first = to > from ? from : to + 1;
+        const i64 last = to > from ? to - 1 : from;
+        if (horizontal)
+            raster.FillSpan(across, first, last, pixel);
         else
-            fill(across, to + 1, from);
+            raster.FillColumn(across, first, last, pixel);
         return;
     }
     const Nib nib(width);
-    const i64 low = std::min(from, to);
-    const i64 high = std::max(from, to);
-    for (int d = nib.First; d <= nib.Last; ++d)
-        fill(across + d, low + nib.Left(d), high + nib.Right(d));
+    if (horizontal) {
+        for (int d = nib.First; d <= nib.Last; ++d)
+            raster.FillSpan(across + d, low + nib.Left(d), high + nib.Right(d), pixel);
+        return;
+    }
+    if (across + nib.Last < 0 || across + nib.First >= raster.Width)
+        return;
+    // Row y is crossed by the nib row nearest the centre among those of the
+    // stamps on low..high.
+    const i64 top = std::max<i64>(low + nib.First, 0);
+    const i64 bottom = std::min<i64>(high + nib.Last, raster.Height - 1);
+    for (i64 y = top; y <= bottom; ++y) {
+        const int d = y < low ? int(y - low) : y > high ? int(y - high) : 0;
+        raster.FillSpan(y, across + nib.Left(d), across + nib.Right(d), pixel);
+    }
 }
 
 // Steps along the longer axis; only the steps that can touch the raster are

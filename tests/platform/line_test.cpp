@@ -44,10 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FiveDown", {3, 2}, {3, 4}, 5, "..###..\n.#####.\n.#####.\n.#####.\n.#####.\n.#####.\n..###..\n"},
         LineCase{"FiveDot", {3, 3}, {3, 3}, 5, ".......\n..###..\n.#####.\n.#####.\n.#####.\n..###..\n.......\n"},
         LineCase{"TwoLeansUpLeft", {3, 3}, {4, 3}, 2, ".......\n.......\n..###..\n..###..\n.......\n.......\n.......\n"},
+        LineCase{"TwoDownLeansLeft", {3, 3}, {3, 4}, 2, ".......\n.......\n..##...\n..##...\n..##...\n.......\n.......\n"},
         LineCase{"ThreeDiagonal", {2, 2}, {4, 4}, 3,
                  ".......\n.###...\n.####..\n.#####.\n..####.\n...###.\n.......\n"},
         // Clipped, never wrapped: the ends lie far outside the raster.
         LineCase{"FarAcross", {INT_MIN, 3}, {INT_MAX, 3}, 3, ".......\n.......\n#######\n#######\n#######\n.......\n.......\n"},
+        LineCase{"JustOffTheRightEdge", {9, -100}, {9, 100}, 5, ".......\n.......\n.......\n.......\n.......\n.......\n.......\n"},
+        LineCase{"EdgeOfTheNibOnTheRaster", {8, -100}, {8, 100}, 5,
+                 "......#\n......#\n......#\n......#\n......#\n......#\n......#\n"},
         LineCase{"FarDiagonal", {-1000000000, -1000000000}, {1000000000, 1000000000}, 1,
                  "#......\n.#.....\n..#....\n...#...\n....#..\n.....#.\n......#\n"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
