@@ -20,7 +20,7 @@ public:
 
 private:
     // Row Y is still to be scanned between Left and Right; row Y - Dy, the
-    // row it was found from, is filled at least there.
+    // row it was found from, is scanned there already.
     struct Segment {
         int Y;
         int Left;

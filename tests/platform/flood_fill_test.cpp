@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ struct FillCase {
     TFillStyle style;
     const char* painted;
 };
+
+void PrintTo(const FillCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FloodFillTest : public testing::TestWithParam<FillCase> {};
 

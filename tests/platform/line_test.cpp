@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 namespace qv::test {
 namespace {
@@ -15,6 +16,11 @@ struct LineCase {
     int width;
     const char* picture;  // 7 x 7 pixels from (0, 0)
 };
+
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LineTest : public testing::TestWithParam<LineCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 
 namespace qv::test {
 namespace {
@@ -28,6 +29,11 @@ struct MappingCase {
     double y;
     TPoint pixel;
 };
+
+void PrintTo(const MappingCase& c, std::ostream* out)
+{
+    *out << "(" << c.x << ", " << c.y << ")";
+}
 
 class WorldToPixelTest : public testing::TestWithParam<MappingCase> {};
 

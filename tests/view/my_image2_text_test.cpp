@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 namespace qv::test {
 namespace {
@@ -49,6 +50,11 @@ struct PlaceCase {
         }
     }
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.horizontal << c.vertical << " " << c.dx << "," << c.dy;
+}
 
 class WriteTextTest : public testing::TestWithParam<PlaceCase> {
 protected:
