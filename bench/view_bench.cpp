@@ -22,8 +22,7 @@ void EnsureGuiApplication()
     static int argc = 1;
     static char name[] = "view_bench";
     static char* argv[] = {name, nullptr};
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(argc, argv);
 }
 
