@@ -1,8 +1,11 @@
 #include "platform/canvas.h"
+#include "platform/qt_raster.h"
 #include "pixel_probe.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,36 @@ TEST_F(TextTest, SizesArePointsAtNinetySixPerInch)
     font.setPixelSize(16);
     EXPECT_EQ(canvas.TextHeight("8"), QFontMetrics(font).height());
     EXPECT_EQ(canvas.TextWidth("88"), QFontMetrics(font).horizontalAdvance(QStringLiteral("88")));
+}
+
+// Copying the cached ink gives exactly what Qt draws straight onto an
+// opaque box of the brush colour.
+TEST_F(TextTest, CachedTextIsWhatQtDraws)
+{
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(32);  // 24 points
+    font.setBold(true);
+    font.setUnderline(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    QImage expected(metrics.horizontalAdvance(QStringLiteral("12")), metrics.height(), QImage::Format_RGB32);
+    expected.fill(QColor(0xC0, 0xFF, 0xFF));
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(QColor(0xFF, 0, 0));
+        painter.drawText(0, metrics.ascent(), QStringLiteral("12"));
+    }
+    canvas.SetFontStyle({fsBold, fsUnderline});
+    canvas.TextOut(3, 2, "12");
+    canvas.TextOut(3, 2, "12");
+    ASSERT_EQ(canvas.TextWidth("12"), expected.width());
+    ASSERT_EQ(canvas.TextHeight("12"), expected.height());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            differing += RasterOf(canvas).pixel(3 + x, 2 + y) == expected.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(TextTest, OpaqueBoxStartsAtThePoint)
