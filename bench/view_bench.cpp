@@ -1,0 +1,95 @@
+#include "model/board.h"
+#include "view/board_renderer.h"
+#include "view/my_image.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using qv::Board;
+
+constexpr int SurfaceWidth = 1920;
+constexpr int SurfaceHeight = 1080;
+
+// Text needs a GUI application; without a display the offscreen platform serves.
+void EnsureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "view_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+}
+
+// The heaviest board there is: 127 x 127 one-cell rooms, every cell numbered,
+// a third of them given, both colours of numbers present.
+std::unique_ptr<Board> FullBoard(qv::BoardObserver& observer)
+{
+    auto board = std::make_unique<Board>(observer);
+    board->SetSize(qv::MaxBoardSide, qv::MaxBoardSide);
+    board->ResetGrid();
+    for (int i = 1; i < 2 * qv::MaxBoardSide; ++i)
+        for (int j = 1; j < 2 * qv::MaxBoardSide; ++j)
+            if ((i + j) % 2 == 1)
+                board->BoardGrid[i][j].Style = 2;
+    for (int r = 1; r <= qv::MaxBoardSide; ++r) {
+        for (int c = 1; c <= qv::MaxBoardSide; ++c) {
+            board->Cell(r, c).Number = std::uint8_t(1 + (7 * r + c) % qv::MaxNumber);
+            board->Cell(r, c).Editable = (r + c) % 3 != 0;
+        }
+    }
+    board->CurrentNumber = 5;
+    return board;
+}
+
+// The window's board surface at the given zoom, centred on the board.
+std::unique_ptr<qv::TMyImage> Surface(int unit)
+{
+    EnsureGuiApplication();
+    auto image = std::make_unique<qv::TMyImage>(SurfaceWidth, SurfaceHeight);
+    image->ScaleAxes(1, -1);
+    image->SetUnit(unit);
+    image->SetFontSize(unit);
+    return image;
+}
+
+void PlainFill(benchmark::State& state)
+{
+    auto image = Surface(4);
+    for (auto _ : state)
+        image->FillCanvas(qv::clOlive);
+}
+BENCHMARK(PlainFill)->Unit(benchmark::kMillisecond);
+
+void DrawFullBoard(benchmark::State& state)
+{
+    qv::NullBoardObserver observer;
+    auto board = FullBoard(observer);
+    auto image = Surface(int(state.range(0)));
+    qv::BoardRenderer renderer(*board, *image);
+    for (auto _ : state)
+        renderer.DrawBoard();
+}
+BENCHMARK(DrawFullBoard)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// A two-digit given number in a cell in the middle of the view.
+void DrawOneCell(benchmark::State& state)
+{
+    qv::NullBoardObserver observer;
+    auto board = FullBoard(observer);
+    auto image = Surface(40);
+    qv::BoardRenderer renderer(*board, *image);
+    renderer.DrawBoard();
+    board->Cell(64, 64).Number = 12;
+    board->Cell(64, 64).Editable = false;
+    for (auto _ : state)
+        renderer.DrawCell(127, 127);
+}
+BENCHMARK(DrawOneCell)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "platform/flood_fill.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Each kind of region says, a row at a time, which pixels it still takes,
+// and takes a run of them; a taken pixel is never taken again.
+struct SurfaceRegion {
+    std::uint32_t colour;
+    std::uint32_t fill;  // differs from colour
+    const Raster& raster;
+
+    struct Row {
+        std::uint32_t* pixels;
+        std::uint32_t colour;
+        std::uint32_t fill;
+        bool Takes(int x) const { return pixels[x] == colour; }
+        void Take(int left, int right) const { std::fill(pixels + left, pixels + right + 1, fill); }
+    };
+    Row At(int y) const { return {raster.Row(y), colour, fill}; }
+};
+
+// The fill colour is the border colour, so taken pixels become border.
+struct SelfBorderRegion {
+    std::uint32_t border;
+    const Raster& raster;
+
+    struct Row {
+        std::uint32_t* pixels;
+        std::uint32_t border;
+        bool Takes(int x) const { return pixels[x] != border; }
+        void Take(int left, int right) const { std::fill(pixels + left, pixels + right + 1, border); }
+    };
+    Row At(int y) const { return {raster.Row(y), border}; }
+};
+
+// Pixels may already have the fill colour, so taken pixels are marked.
+struct MarkedBorderRegion {
+    std::uint32_t border;
+    std::uint32_t fill;
+    const Raster& raster;
+    std::uint16_t* marks;
+    std::uint16_t generation;
+
+    struct Row {
+        std::uint32_t* pixels;
+        std::uint16_t* marks;
+        std::uint32_t border;
+        std::uint32_t fill;
+        std::uint16_t generation;
+        bool Takes(int x) const { return pixels[x] != border && marks[x] != generation; }
+        void Take(int left, int right) const
+        {
+            std::fill(pixels + left, pixels + right + 1, fill);
+            std::fill(marks + left, marks + right + 1, generation);
+        }
+    };
+    Row At(int y) const { return {raster.Row(y), marks + std::ptrdiff_t(y) * raster.Width, border, fill, generation}; }
+};
+
+}  // namespace
+
+void FloodFiller::Fill(const Raster& raster, int x, int y, std::uint32_t colour, TFillStyle style, std::uint32_t fill)
+{
+    if (!raster.Contains(x, y))
+        return;
+    if (style == fsSurface) {
+        if (fill != colour)
+            Scan(raster, x, y, SurfaceRegion{colour, fill, raster});
+    } else if (fill == colour) {
+        Scan(raster, x, y, SelfBorderRegion{colour, raster});
+    } else {
+        PrepareMarks(raster);
+        Scan(raster, x, y, MarkedBorderRegion{colour, fill, raster, marks_.data(), generation_});
+    }
+}
+
+void FloodFiller::PrepareMarks(const Raster& raster)
+{
+    const std::size_t size = std::size_t(raster.Width) * std::size_t(raster.Height);
+    if (marks_.size() != size || generation_ == UINT16_MAX) {
+        marks_.assign(size, 0);
+        generation_ = 0;
+    }
+    ++generation_;
+}
+
+// Runs are found and taken a row at a time; from each run the next row on is
+// scanned along the run, and the row it came from only where the run reaches
+// past the stretch that row was scanned along.
+template <typename Region>
+void FloodFiller::Scan(const Raster& raster, int x, int y, const Region& region)
+{
+    const int width = raster.Width;
+    if (!region.At(y).Takes(x))
+        return;
+    // Row y is scanned as if found from the row below, and the row below as
+    // if found from row y: between them they cover the start's neighbours.
+    segments_.clear();
+    segments_.push_back({y + 1, x, x, 1});
+    segments_.push_back({y, x, x, -1});
+    while (!segments_.empty()) {
+        const Segment s = segments_.back();
+        segments_.pop_back();
+        if (s.Y < 0 || s.Y >= raster.Height)
+            continue;
+        const auto row = region.At(s.Y);
+        for (int px = s.Left; px <= s.Right; ++px) {
+            if (!row.Takes(px))
+                continue;
+            int runLeft = px;
+            if (px == s.Left)
+                while (runLeft > 0 && row.Takes(runLeft - 1))
+                    --runLeft;
+            int runRight = px;
+            while (runRight < width - 1 && row.Takes(runRight + 1))
+                ++runRight;
+            row.Take(runLeft, runRight);
+            segments_.push_back({s.Y + s.Dy, runLeft, runRight, s.Dy});
+            if (runLeft < s.Left)
+                segments_.push_back({s.Y - s.Dy, runLeft, s.Left - 1, -s.Dy});
+            if (runRight > s.Right)
+                segments_.push_back({s.Y - s.Dy, s.Right + 1, runRight, -s.Dy});
+            px = runRight + 1;
+        }
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,137 @@
+#include "platform/line_raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace qv {
+
+namespace {
+
+using i64 = std::int64_t;
+
+// The round nib of a wide pen: rows (and, being symmetric, columns) First..Last
+// around the centre pixel; row d covers Left(d) .. Right(d). In doubled
+// coordinates the centre and the radius are whole numbers.
+struct Nib {
+    explicit Nib(int width) : First(-(width / 2)), Last(-(width / 2) + width - 1), width_(width) {}
+
+    int Left(int d) const
+    {
+        const int centre2 = First + Last;
+        const int dy2 = 2 * d - centre2;
+        int left = First;
+        while ((2 * left - centre2) * (2 * left - centre2) + dy2 * dy2 > width_ * width_)
+            ++left;
+        return left;
+    }
+    int Right(int d) const { return First + Last - Left(d); }
+
+    int First;
+    int Last;
+
+private:
+    int width_;
+};
+
+void Stamp(const Raster& raster, const Nib& nib, i64 x, i64 y, std::uint32_t pixel)
+{
+    for (int d = nib.First; d <= nib.Last; ++d)
+        raster.FillSpan(y + d, x + nib.Left(d), x + nib.Right(d), pixel);
+}
+
+// floor((2a + b) / 2b) for b > 0: a / b rounded to the nearest, halves up.
+// 128 bits, because a is a product of two pixel distances.
+i64 RoundedQuotient(__int128 a, i64 b)
+{
+    const __int128 n = 2 * a + b;
+    const __int128 d = 2 * __int128{b};
+    return i64(n >= 0 ? n / d : -((-n + d - 1) / d));
+}
+
+// A horizontal or vertical line at `across`, from `from` to `to` along it.
+// Wide lines are drawn a pixel row at a time, vertical ones included: rows
+// are contiguous in memory.
+void StrokeStraight(const Raster& raster, bool horizontal, i64 across, i64 from, i64 to, int width,
+                    std::uint32_t pixel)
+{
+    const i64 low = std::min(from, to);
+    const i64 high = std::max(from, to);
+    if (width <= 1) {
+        const i64 first = to > from ? from : to + 1;
+        const i64 last = to > from ? to - 1 : from;
+        if (horizontal)
+            raster.FillSpan(across, first, last, pixel);
+        else
+            raster.FillColumn(across, first, last, pixel);
+        return;
+    }
+    const Nib nib(width);
+    if (horizontal) {
+        for (int d = nib.First; d <= nib.Last; ++d)
+            raster.FillSpan(across + d, low + nib.Left(d), high + nib.Right(d), pixel);
+        return;
+    }
+    if (across + nib.Last < 0 || across + nib.First >= raster.Width)
+        return;
+    // Row y is crossed by the nib row nearest the centre among those of the
+    // stamps on low..high.
+    const i64 top = std::max<i64>(low + nib.First, 0);
+    const i64 bottom = std::min<i64>(high + nib.Last, raster.Height - 1);
+    for (i64 y = top; y <= bottom; ++y) {
+        const int d = y < low ? int(y - low) : y > high ? int(y - high) : 0;
+        raster.FillSpan(y, across + nib.Left(d), across + nib.Right(d), pixel);
+    }
+}
+
+// Steps along the longer axis; only the steps that can touch the raster are
+// visited, so a line far longer than the raster costs no more than one across it.
+void StrokeSlanted(const Raster& raster, TPoint from, TPoint to, int width, std::uint32_t pixel)
+{
+    const bool alongX = std::abs(i64(to.X) - from.X) >= std::abs(i64(to.Y) - from.Y);
+    const i64 major0 = alongX ? from.X : from.Y;
+    const i64 minor0 = alongX ? from.Y : from.X;
+    const i64 majorDelta = (alongX ? i64(to.X) : i64(to.Y)) - major0;
+    const i64 minorDelta = (alongX ? i64(to.Y) : i64(to.X)) - minor0;
+    const i64 steps = std::abs(majorDelta);
+    const i64 direction = majorDelta > 0 ? 1 : -1;
+    const bool thin = width <= 1;
+    const Nib nib(std::max(width, 1));
+
+    const i64 low = -i64(nib.Last);
+    const i64 high = i64(alongX ? raster.Width : raster.Height) - 1 + nib.Last;
+    i64 first = direction > 0 ? low - major0 : major0 - high;
+    i64 last = direction > 0 ? high - major0 : major0 - low;
+    first = std::max<i64>(first, 0);
+    last = std::min<i64>(last, thin ? steps - 1 : steps);
+
+    for (i64 k = first; k <= last; ++k) {
+        const i64 major = major0 + direction * k;
+        const i64 minor = minor0 + RoundedQuotient(__int128{k} * minorDelta, steps);
+        const i64 x = alongX ? major : minor;
+        const i64 y = alongX ? minor : major;
+        if (thin) {
+            if (raster.Contains(x, y))
+                raster.At(int(x), int(y)) = pixel;
+        } else {
+            Stamp(raster, nib, x, y, pixel);
+        }
+    }
+}
+
+}  // namespace
+
+void StrokeLine(const Raster& raster, TPoint from, TPoint to, int penWidth, std::uint32_t pixel)
+{
+    if (from == to) {
+        if (penWidth > 1)
+            Stamp(raster, Nib(penWidth), from.X, from.Y, pixel);
+    } else if (from.Y == to.Y) {
+        StrokeStraight(raster, true, from.Y, from.X, to.X, penWidth, pixel);
+    } else if (from.X == to.X) {
+        StrokeStraight(raster, false, from.X, from.Y, to.Y, penWidth, pixel);
+    } else {
+        StrokeSlanted(raster, from, to, penWidth, pixel);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,208 @@
+#include "model/board_fixture.h"
+#include "model/errors.h"
+#include "platform/pixel_probe.h"
+#include "view/board_renderer.h"
+#include "view/my_image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qv::test {
+namespace {
+
+constexpr TColor XorBlack = 0x00000003;
+
+// A board surface as the window sets it up (world y downwards), 20 pixels a
+// unit unless a test zooms, the font size following the unit: node (i, j) is
+// pixel (OriginX + Unit (j - ColCount), OriginY + Unit (i - RowCount)).
+class BoardRendererTest : public testing::Test {
+protected:
+    BoardRendererTest()
+    {
+        image.SetUnit(Unit);
+        image.SetFontSize(Unit);
+        image.ScaleAxes(1, -1);
+    }
+
+    void Use(std::unique_ptr<Board> b) { board = std::move(b); }
+
+    TPoint NodePixel(int i, int j) const
+    {
+        return {image.OriginX + image.Unit * (j - board->ColCount), image.OriginY + image.Unit * (i - board->RowCount)};
+    }
+    // The inside of cell (r, c), lines excluded.
+    TRect CellInside(int r, int c) const
+    {
+        const TPoint centre = NodePixel(2 * r - 1, 2 * c - 1);
+        const int u = image.Unit;
+        return {centre.X - u + 3, centre.Y - u + 3, centre.X + u - 2, centre.Y + u - 2};
+    }
+    int Count(const TRect& rect, TColor colour) const { return CountPixels(image.Canvas(), rect, colour); }
+    TColor At(TPoint p, int dx = 0, int dy = 0) const { return image.Canvas().Pixel(p.X + dx, p.Y + dy); }
+    BoardRenderer Renderer() { return BoardRenderer(*board, image); }
+
+    static constexpr int Unit = 20;
+    RecordingObserver observer;
+    std::unique_ptr<Board> board = MakeExampleBoard(observer);
+    TMyImage image{240, 200};
+};
+
+TEST_F(BoardRendererTest, FrameOfANewTenByTenBoard)
+{
+    board->SetSize(10, 10);
+    board->ResetGrid();
+    image.SetUnit(10);
+    BoardRenderer renderer = Renderer();
+    renderer.DrawFrame();
+    // Board from pixel 20 to 220 across and 0 to 200 down; the frame 5 wide
+    // around it, the grid every 20 pixels.
+    const TCanvas& canvas = image.Canvas();
+    EXPECT_EQ(canvas.Pixel(5, 100), clOlive);
+    EXPECT_EQ(canvas.Pixel(235, 100), clOlive);
+    EXPECT_EQ(canvas.Pixel(17, 100), clOlive);
+    for (int x = 18; x <= 22; ++x)
+        EXPECT_EQ(canvas.Pixel(x, 110), clBlack) << x;
+    EXPECT_EQ(canvas.Pixel(23, 110), BoardColor);
+    EXPECT_EQ(Count({23, 110, 218, 111}, clBlack), 9);  // across a row of cells: nine thin lines
+    EXPECT_EQ(Count({30, 3, 31, 198}, clBlack), 9);     // down a column of cells
+    EXPECT_EQ(canvas.Pixel(40, 110), clBlack);
+    EXPECT_EQ(canvas.Pixel(39, 110), BoardColor);
+    EXPECT_EQ(canvas.Pixel(41, 110), BoardColor);
+    EXPECT_EQ(canvas.Pixel(30, 180), clBlack);
+    EXPECT_EQ(Count(canvas.ClipRect(), XorBlack), 0);
+    EXPECT_EQ(Count(canvas.ClipRect(), clRed) + Count(canvas.ClipRect(), clBlue), 0);
+    EXPECT_EQ(canvas.PenColor(), clBlack);
+    EXPECT_EQ(canvas.PenWidth(), 3);
+    EXPECT_EQ(canvas.BrushColor(), BoardColor);
+}
+
+TEST_F(BoardRendererTest, DrawBoardShowsRoomBordersThickAndOtherEdgesThin)
+{
+    Renderer().DrawBoard();
+    const TPoint thick = NodePixel(1, 4);  // between cells (1, 2) and (1, 3), rooms a and b
+    for (int d = -2; d <= 2; ++d)
+        EXPECT_EQ(At(thick, d, 0), clBlack) << d;
+    EXPECT_EQ(At(thick, -3, 0), BoardColor);
+    EXPECT_EQ(At(thick, 3, 0), BoardColor);
+    const TPoint thin = NodePixel(1, 2);  // between cells (1, 1) and (1, 2), both room a
+    EXPECT_EQ(At(thin), clBlack);
+    EXPECT_EQ(At(thin, -1, 0), BoardColor);
+    EXPECT_EQ(At(thin, 1, 0), BoardColor);
+    const TPoint frame = NodePixel(3, 0);  // left frame edge of row 2
+    for (int d = -2; d <= 2; ++d)
+        EXPECT_EQ(At(frame, d, 0), clBlack) << d;
+    EXPECT_EQ(At(frame, -3, 0), clOlive);
+    EXPECT_EQ(Count(image.Canvas().ClipRect(), XorBlack), 0);
+    EXPECT_EQ(image.Canvas().PenColor(), clBlack);
+}
+
+// The example's givens are 2 in (1, 2), 4 in (2, 3) and 1 in (3, 1).
+TEST_F(BoardRendererTest, CurrentNumberIsRedAndOthersBlue)
+{
+    board->CurrentNumber = 4;
+    board->Cell(3, 4).Number = 4;  // entered by the player
+    Renderer().DrawBoard();
+    for (const CellPos red : {CellPos{2, 3}, CellPos{3, 4}}) {
+        EXPECT_GT(Count(CellInside(red.Row, red.Col), clRed), 0) << int(red.Row) << "," << int(red.Col);
+        EXPECT_EQ(Count(CellInside(red.Row, red.Col), clBlue), 0);
+    }
+    for (const CellPos blue : {CellPos{1, 2}, CellPos{3, 1}}) {
+        EXPECT_GT(Count(CellInside(blue.Row, blue.Col), clBlue), 0) << int(blue.Row) << "," << int(blue.Col);
+        EXPECT_EQ(Count(CellInside(blue.Row, blue.Col), clRed), 0);
+    }
+    EXPECT_EQ(Count(CellInside(1, 1), clRed) + Count(CellInside(1, 1), clBlue), 0);
+}
+
+// Given numbers are bold and underlined: the underline is a row of ink as
+// wide as the text; a number the player entered has none.
+TEST_F(BoardRendererTest, GivenNumbersAreUnderlined)
+{
+    board->Cell(2, 2).Number = 1;
+    Renderer().DrawBoard();
+    const auto widestRun = [this](const TRect& rect) {
+        int widest = 0;
+        for (int y = rect.Top; y < rect.Bottom; ++y)
+            widest = std::max(widest, Count({rect.Left, y, rect.Right, y + 1}, clBlue));
+        return widest;
+    };
+    const int given = widestRun(CellInside(3, 1));
+    const int entered = widestRun(CellInside(2, 2));
+    image.SetFontStyle({fsBold, fsUnderline});
+    EXPECT_GE(given, image.Canvas().TextWidth("1") - 2);
+    EXPECT_LT(entered, given);
+}
+
+TEST_F(BoardRendererTest, RemovedNumberLeavesOnlyTheBoardColour)
+{
+    board->Cell(2, 2).Number = 3;
+    BoardRenderer renderer = Renderer();
+    renderer.DrawBoard();
+    ASSERT_GT(Count(CellInside(2, 2), clBlue), 0);
+    board->Cell(2, 2).Number = 0;
+    renderer.DrawCell(3, 3);
+    const TRect inside = CellInside(2, 2);
+    EXPECT_EQ(Count(inside, BoardColor), (inside.Right - inside.Left) * (inside.Bottom - inside.Top));
+    EXPECT_EQ(At(NodePixel(3, 2)), clBlack);  // the lines around it stay
+    EXPECT_EQ(At(NodePixel(2, 3)), clBlack);
+}
+
+TEST_F(BoardRendererTest, ThickToThinLeavesAWhiteBandUntilTheNextDrawBoard)
+{
+    BoardRenderer renderer = Renderer();
+    renderer.DrawBoard();
+    board->BoardGrid[1][4].Style = 1;
+    renderer.DrawEdge(1, 4);
+    const TPoint edge = NodePixel(1, 4);
+    EXPECT_EQ(At(edge), clBlack);
+    for (const int d : {-2, -1, 1, 2})
+        EXPECT_EQ(At(edge, d, 0), clWhite) << d;
+    EXPECT_EQ(image.Canvas().PenColor(), clBlack);
+    renderer.DrawBoard();
+    EXPECT_EQ(At(edge), clBlack);
+    for (const int d : {-2, -1, 1, 2})
+        EXPECT_EQ(At(edge, d, 0), BoardColor) << d;
+}
+
+TEST_F(BoardRendererTest, ThinToThickEdge)
+{
+    BoardRenderer renderer = Renderer();
+    renderer.DrawBoard();
+    board->BoardGrid[2][1].Style = 2;  // under cell (1, 1), drawn across
+    renderer.DrawEdge(2, 1);
+    const TPoint edge = NodePixel(2, 1);
+    for (int d = -2; d <= 2; ++d)
+        EXPECT_EQ(At(edge, 0, d), clBlack) << d;
+    EXPECT_EQ(At(edge, 0, -3), BoardColor);
+}
+
+TEST_F(BoardRendererTest, NumberIsCentredOnTheCellCentre)
+{
+    Use(MakeBoard(observer, std::vector<std::string>(17, std::string(17, 'a'))));
+    board->BoardGrid[1][1].Number = 7;
+    image.SetUnit(10);
+    image.SetFontSize(10);
+    image.SetOrigin(200, 200);
+    Renderer().DrawBoard();
+    // Node (1, 1) is world (-16, -16), pixel (40, 40).
+    EXPECT_EQ(NodePixel(1, 1), (TPoint{40, 40}));
+    const int w = image.Canvas().TextWidth("7");
+    const int h = image.Canvas().TextHeight("7");
+    const TRect box{40 - w / 2, 40 - h / 2, 40 - w / 2 + w, 40 - h / 2 + h};
+    const int ink = Count(image.Canvas().ClipRect(), clBlue);
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(Count(box, clBlue), ink);
+}
+
+TEST_F(BoardRendererTest, EmptyBoardSizeIsARangeErrorThatDrawsNothing)
+{
+    board->RowCount = 0;
+    EXPECT_THROW(Renderer().DrawBoard(), RangeError);
+    board->RowCount = 3;
+    board->ColCount = 128;
+    EXPECT_THROW(Renderer().DrawFrame(), RangeError);
+    EXPECT_EQ(Count(image.Canvas().ClipRect(), clWhite), 240 * 200);
+}
+
+}  // namespace
+}  // namespace qv::test
