@@ -5,6 +5,8 @@
 // chosen, a panel with a caption, and scroll bars that report the end of a
 // scroll action.
 
+#include "platform/scroll_code.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,9 +66,6 @@ private:
     QButtonGroup* group_;
     QVBoxLayout* layout_;
 };
-
-enum class ScrollCode { Position, EndScroll };
-inline constexpr ScrollCode scEndScroll = ScrollCode::EndScroll;
 
 // Reports scEndScroll once the user lets go of the thumb, an arrow or the
 // track, or after a wheel turn; the position moves without a report meanwhile.

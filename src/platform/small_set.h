@@ -17,6 +17,7 @@ public:
             bits_ |= Bit(member);
     }
 
+    constexpr void Include(E member) { bits_ |= Bit(member); }
     constexpr bool Contains(E member) const { return (bits_ & Bit(member)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr std::uint32_t Bits() const { return bits_; }

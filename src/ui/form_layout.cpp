@@ -1,6 +1,7 @@
 // Builds the window's controls as its design lays them out.
 
 #include "ui/form_main.h"
+#include "ui/board_image_widget.h"
 #include "ui/help_text.h"
 
 #include <QGridLayout>
@@ -66,7 +67,9 @@ void TFormMain::BuildImagePanel()
         bar->setRange(0, 0);
     }
 
+    BoardImageHost = new BoardImageWidget(PanelImage);
     grid->addWidget(TrackBarUnit, 0, 0);
+    grid->addWidget(BoardImageHost, 0, 1);
     grid->addWidget(ScrollBarTate, 0, 2);
     grid->addWidget(ScrollBarYoko, 1, 0, 1, 3);
     grid->setColumnStretch(1, 1);

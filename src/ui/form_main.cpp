@@ -1,21 +1,30 @@
 #include "ui/form_main.h"
 
+#include "files/captions.h"
+#include "files/puzzle_reader.h"
+#include "files/sample_puzzle.h"
+#include "ui/board_image_widget.h"
+#include "ui/qt_clock.h"
+
+#include <QApplication>
 #include <QHBoxLayout>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <exception>
 
 namespace qv {
 
-TFormMain::TFormMain(std::unique_ptr<Boxes> boxes)
-    : boxes_(boxes ? std::move(boxes) : std::make_unique<QtBoxes>(this))
+TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
+    : MemoMondai(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
+      boxes_(boxes ? std::move(boxes) : std::make_unique<QtBoxes>(this)),
+      clock_(clock ? std::move(clock) : std::make_unique<QtClock>()),
+      board_(std::make_unique<Board>(*this))
 {
     setWindowTitle(QStringLiteral("ソラネパズル　カルネド"));
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);
     setFont(font);
-    resize(1030, 494);
 
     BuildImagePanel();
     BuildMainPanel();
@@ -25,14 +34,23 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes)
     row->addWidget(PanelImage, 1);
     row->addWidget(PanelMain);
 
+    Timer = new QTimer(this);
+    Timer->setInterval(1000);
+
     ConnectHandlers();
     FormCreate();
+    // Key preview: the window sees every key before its controls.
+    qApp->installEventFilter(this);
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TFormMain::FormCreate()
 {
+    board_->SetSize(10, 10);
     // Without a window manager (a bare X server) nobody maximises the
     // window, so it starts at the size of the screen.
     if (const QScreen* s = screen())
@@ -54,10 +72,97 @@ void TFormMain::Guard(F&& handler)
 
 void TFormMain::ConnectHandlers()
 {
+    const auto on = [this](QAbstractButton* button, auto handler) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guard(handler); });
+    };
     RadioGroupMenu->OnClick = [this] { Guard([this] { RadioGroupMenuClick(); }); };
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { Guard([this] { ButtonCloseClick(); }); });
+    RadioGroupSize->OnClick = [this] { Guard([this] { RadioGroupSizeClick(); }); };
+    RadioGroupKazu->OnClick = [this] { Guard([this] { RadioGroupKazuClick(); }); };
+    on(ButtonNew, [this] { ButtonNewClick(); });
+    on(ButtonOpen, [this] { ButtonOpenClick(ButtonOpen->Tag); });
+    on(ButtonOpenAll, [this] { ButtonOpenClick(ButtonOpenAll->Tag); });
+    on(ButtonSave, [this] { ButtonSaveClick(ButtonSave->Tag); });
+    on(ButtonSaveAll, [this] { ButtonSaveClick(ButtonSaveAll->Tag); });
+    on(ButtonClose, [this] { ButtonCloseClick(); });
+    on(ButtonStart, [this] { ButtonStartClick(); });
+    on(ButtonPause, [this] { ButtonPauseClick(); });
+    on(ButtonContinue, [this] { ButtonContinueClick(); });
+    on(ButtonUndo, [this] { ButtonUndoClick(); });
     PanelSetsumei->OnMouseDown = [this](Qt::MouseButton b) { Guard([&] { PanelSetsumeiMouseDown(b); }); };
     PanelSetsumei->OnMouseUp = [this](Qt::MouseButton b) { Guard([&] { PanelSetsumeiMouseUp(b); }); };
+    connect(TrackBarUnit, &QSlider::valueChanged, this, [this] {
+        Guard([this] {
+            if (view_)
+                view_->TrackBarUnitChange();
+        });
+    });
+    for (TScrollBar* bar : {ScrollBarTate, ScrollBarYoko})
+        bar->OnScroll = [this](ScrollCode code) {
+            Guard([&] {
+                if (view_)
+                    view_->ScrollBarTateScroll(code);
+            });
+        };
+    connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
+    BoardImageHost->OnResize = [this] { Guard([this] { FormResize(); }); };
+}
+
+void TFormMain::FormResize()
+{
+    if (!BoardImage) {
+        CreateBoardImage();
+        return;
+    }
+    BoardImage->SetSize(BoardImageHost->width(), BoardImageHost->height());
+    view_->FormResize();
+}
+
+void TFormMain::CreateBoardImage()
+{
+    BoardImage = std::make_unique<TMyImage>(BoardImageHost->width(), BoardImageHost->height());
+    renderer_ = std::make_unique<BoardRenderer>(*board_, *BoardImage);
+    view_ = std::make_unique<Viewport>(*board_, *BoardImage, *this);
+    BoardImageHost->SetImage(BoardImage.get());
+    BoardImage->ClearCanvas();
+    BoardImage->SetUnit(20);
+    BoardImage->ScaleAxes(1, -1);
+    BoardImage->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
+        Guard([&] { BoardImageMouseDown(b, s, x, y); });
+    };
+    BoardImage->OnMouseMove = [this](TShiftState s, int x, int y) { Guard([&] { BoardImageMouseMove(s, x, y); }); };
+    BoardImage->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) {
+        Guard([&] { BoardImageMouseUp(b, s, x, y); });
+    };
+    view_->CentrePixel();
+    ButtonMask(267);
+    ReadPuzzleText(*board_, State, *this, MemoMondai, false);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    // Keys of other windows, such as a file dialog, are theirs.
+    if (widget == nullptr || widget->window() != this || !view_)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (!key->isAutoRepeat())
+            Guard([this] { view_->FormKeyUp(); });
+        return true;
+    }
+    ArrowKey arrow = ArrowKey::None;
+    switch (key->key()) {
+    case Qt::Key_Left: arrow = ArrowKey::Left; break;
+    case Qt::Key_Right: arrow = ArrowKey::Right; break;
+    case Qt::Key_Up: arrow = ArrowKey::Up; break;
+    case Qt::Key_Down: arrow = ArrowKey::Down; break;
+    default: break;
+    }
+    const TShiftState shift = (key->modifiers() & Qt::ShiftModifier) ? TShiftState{ssShift} : TShiftState{};
+    Guard([&] { view_->FormKeyDown(arrow, shift); });
+    return true;   // every key is handled here, none reaches a control
 }
 
 void TFormMain::ButtonMask(std::uint16_t mask)
@@ -66,33 +171,93 @@ void TFormMain::ButtonMask(std::uint16_t mask)
         ButtonTable[i]->setEnabled((mask >> i) & 1u);
 }
 
-void TFormMain::RadioGroupMenuClick()
+void TFormMain::DrawFrame()
 {
-    const int i = RadioGroupMenu->ItemIndex();
-    PanelMondai->setVisible(i == 0);
-    PanelPuzzle->setVisible(i == 1);
-    if (i == 0) {
-        ButtonMask(7);
-    } else if (i == 1) {
-        ButtonMask(392);
-    }
+    if (!renderer_)
+        return;
+    renderer_->DrawFrame();
+    BoardImageHost->update();
 }
 
-void TFormMain::ButtonCloseClick()
+void TFormMain::DrawEdge(std::uint8_t i, std::uint8_t j)
 {
-    close();
+    renderer_->DrawEdge(i, j);
+    BoardImageHost->update();
 }
 
-void TFormMain::PanelSetsumeiMouseDown(Qt::MouseButton)
+void TFormMain::DrawCell(std::uint8_t i, std::uint8_t j)
 {
-    MemoSetsumei->move(std::max(0, (PanelImage->width() - MemoSetsumei->width()) / 2), 0);
-    MemoSetsumei->raise();
-    MemoSetsumei->show();
+    if (!renderer_)
+        return;
+    renderer_->DrawCell(i, j);
+    BoardImageHost->update();
 }
 
-void TFormMain::PanelSetsumeiMouseUp(Qt::MouseButton)
+void TFormMain::DrawBoard()
 {
-    MemoSetsumei->hide();
+    if (!renderer_)
+        return;
+    renderer_->DrawBoard();
+    BoardImageHost->update();
+}
+
+void TFormMain::SetUndoEnabled(bool enabled)
+{
+    ButtonUndo->setEnabled(enabled);
+}
+
+void TFormMain::FitBoard()
+{
+    view_->FitBoard();
+}
+
+void TFormMain::ProcessMessages()
+{
+    // The board may repaint, but no click or key may start another command
+    // in the middle of a read; they wait until it is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormMain::SetTimeCaption(const std::string& caption)
+{
+    PanelTime->SetCaption(QString::fromStdString(caption));
+}
+
+void TFormMain::SetTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+int TFormMain::TrackBarPosition() const
+{
+    return TrackBarUnit->value();
+}
+
+void TFormMain::SetTrackBarPosition(int position)
+{
+    TrackBarUnit->setValue(position);
+}
+
+void TFormMain::SetScrollRanges(int rows, int cols)
+{
+    ScrollBarTate->setRange(-rows, rows);
+    ScrollBarYoko->setRange(-cols, cols);
+}
+
+int TFormMain::ScrollTatePosition() const
+{
+    return ScrollBarTate->value();
+}
+
+int TFormMain::ScrollYokoPosition() const
+{
+    return ScrollBarYoko->value();
+}
+
+void TFormMain::SetScrollPositions(int tate, int yoko)
+{
+    ScrollBarTate->setValue(tate);
+    ScrollBarYoko->setValue(yoko);
 }
 
 }  // namespace qv

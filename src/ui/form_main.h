@@ -1,24 +1,40 @@
 #pragma once
 
+#include "files/clock.h"
+#include "files/game_state.h"
+#include "files/game_window.h"
+#include "model/board.h"
 #include "platform/boxes.h"
 #include "platform/controls.h"
+#include "platform/mouse.h"
+#include "view/board_geometry.h"
+#include "view/board_renderer.h"
+#include "view/my_image.h"
+#include "view/viewport.h"
 
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qv {
 
-// The program's one window; it owns everything for the whole run.
-class TFormMain : public QWidget {
+class BoardImageWidget;
+
+// The program's one window; it owns everything for the whole run: the board,
+// the game and records state, the board's drawing surface and the view.
+class TFormMain : public QWidget, public BoardObserver, public GameWindow, public ViewControls {
     Q_OBJECT
 public:
-    // boxes: where questions and dialogs go; the window's own Qt boxes when null.
-    explicit TFormMain(std::unique_ptr<Boxes> boxes = nullptr);
+    // Boxes and clock may be scripted; the window's own Qt boxes and the
+    // system clock when null.
+    explicit TFormMain(std::unique_ptr<Boxes> boxes = nullptr, std::unique_ptr<Clock> clock = nullptr);
     ~TFormMain() override;
 
     // Controls, named as the window's design names them.
@@ -46,28 +62,96 @@ public:
     TPanel* PanelClose;
     TPanel* PanelSetsumei;
     TButton* ButtonClose;
+    QTimer* Timer;
+    BoardImageWidget* BoardImageHost;
 
     std::array<TButton*, 9> ButtonTable{};
+    std::unique_ptr<TMyImage> BoardImage;
+    std::vector<std::string> MemoMondai;
+    GameState State;
 
-    void ButtonMask(std::uint16_t mask);
+    // Interaction state of the pointer and the clock.
+    bool StrokeActive = false;
+    NodePos StrokeStart;
+    NodePos StrokeEnd;
+    CellPos ListCell;
+    double StartTime = 0;
 
+    Board& Model() { return *board_; }
+    Viewport& View() { return *view_; }
+
+    // Commands.
     void RadioGroupMenuClick();
+    void ButtonNewClick();
+    void RadioGroupSizeClick();
+    void ButtonOpenClick(int tag);
+    void ButtonSaveClick(int tag);
     void ButtonCloseClick();
     void PanelSetsumeiMouseDown(Qt::MouseButton button);
     void PanelSetsumeiMouseUp(Qt::MouseButton button);
+    void ButtonStartClick();
+    void ButtonPauseClick();
+    void ButtonContinueClick();
+    void ButtonUndoClick();
+    void TimerTimer();
+
+    // The board's pointer.
+    void BoardImageMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void BoardImageMouseMove(TShiftState shift, int x, int y);
+    void BoardImageMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void ToggleEdgeRun(NodePos from, NodePos to);
+    void ShowNumberList(int px, int py, int row, int col);
+    void RadioGroupKazuClick();
+
+    // Drawing, forwarded to the board surface and shown at once.
+    void DrawFrame() override;
+    void DrawEdge(std::uint8_t i, std::uint8_t j);
+    void DrawCell(std::uint8_t i, std::uint8_t j) override;
+    void DrawBoard() override;
+
+    // What the board and the puzzle files ask of the window.
+    void FillNumberList(std::uint16_t n) override;
+    void SetUndoEnabled(bool enabled) override;
+    void FitBoard() override;
+    void ProcessMessages() override;
+    void ButtonMask(std::uint16_t mask) override;
+    void CheckCompletion() override;
+    void SetTimeCaption(const std::string& caption) override;
+    void SetTitle(const std::string& title) override;
+
+    // The zoom track bar and the scroll bars, as the view moves them.
+    int TrackBarPosition() const override;
+    void SetTrackBarPosition(int position) override;
+    void SetScrollRanges(int rows, int cols) override;
+    int ScrollTatePosition() const override;
+    int ScrollYokoPosition() const override;
+    void SetScrollPositions(int tate, int yoko) override;
 
     Boxes& Dialogs() { return *boxes_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void BuildImagePanel();
     void BuildMainPanel();
     void ConnectHandlers();
-    // Runs a handler; an error shows the standard error box and the program goes on.
+    // The first resize creates the board surface and reads the sample.
+    void FormResize();
+    void CreateBoardImage();
+    FileDialogSetup OpenDialogSetup() const;
+    FileDialogSetup SaveDialogSetup(const QString& fileName) const;
+    // Runs an event handler; an error shows the standard error box and the program goes on.
     template <typename F>
     void Guard(F&& handler);
 
     std::unique_ptr<Boxes> boxes_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Board> board_;
+    std::unique_ptr<BoardRenderer> renderer_;
+    std::unique_ptr<Viewport> view_;
+    int saveFilterIndex_ = 1;
 };
 
 }  // namespace qv

@@ -1,0 +1,135 @@
+// The command buttons, the menu and the help panel.
+
+#include "ui/form_main.h"
+
+#include "files/best_time_records.h"
+#include "files/puzzle_naming.h"
+#include "files/puzzle_reader.h"
+#include "files/puzzle_writer.h"
+#include "files/text_file.h"
+
+namespace qv {
+
+namespace {
+
+const QStringList OpenFilter{
+    QStringLiteral("カルネド問題"),       QStringLiteral("Quorvantile*.txt"),
+    QStringLiteral("カルネド問題(中)"),   QStringLiteral("QuorvantileG*.txt"),
+    QStringLiteral("カルネド問題(大)"),   QStringLiteral("QuorvantileH*.txt"),
+    QStringLiteral("カルネド問題(特大)"), QStringLiteral("QuorvantileS*.txt"),
+    QStringLiteral("すべて"),             QStringLiteral("*.*"),
+};
+const QStringList SaveFilter{
+    QStringLiteral("カルネド"),       QStringLiteral("Quorvantile*.txt"),
+    QStringLiteral("カルネド(中)"),   QStringLiteral("QuorvantileG*.txt"),
+    QStringLiteral("カルネド(大)"),   QStringLiteral("QuorvantileH*.txt"),
+    QStringLiteral("カルネド(特大)"), QStringLiteral("QuorvantileS*.txt"),
+    QStringLiteral("すべて"),         QStringLiteral("*.*"),
+};
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+}  // namespace
+
+FileDialogSetup TFormMain::OpenDialogSetup() const
+{
+    return {QStringLiteral("txt"), QStringLiteral("Quorvantile"), QStringLiteral("."), OpenFilter, 1};
+}
+
+FileDialogSetup TFormMain::SaveDialogSetup(const QString& fileName) const
+{
+    return {QStringLiteral("txt"), fileName, QStringLiteral("."), SaveFilter, saveFilterIndex_};
+}
+
+void TFormMain::RadioGroupMenuClick()
+{
+    const int i = RadioGroupMenu->ItemIndex();
+    PanelMondai->setVisible(i == 0);
+    PanelPuzzle->setVisible(i == 1);
+    if (i == 0) {
+        ButtonMask(7);
+        board_->AppMode = Mode::Edit;
+        FillNumberList(9);
+    } else if (i == 1) {
+        ButtonMask(392);
+        board_->AppMode = Mode::Idle;
+    }
+}
+
+void TFormMain::ButtonNewClick()
+{
+    if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を作りますか ? ")))
+        return;
+    RadioGroupSize->SetItemIndex(-1);
+    RadioGroupSize->show();
+}
+
+void TFormMain::RadioGroupSizeClick()
+{
+    const int k = RadioGroupSize->ItemIndex();
+    if (k < 0)
+        return;
+    const BoardSize size = SizePresets[std::size_t(k)];
+    board_->SetSize(size.Rows, size.Cols);
+    board_->ResetGrid();
+    FitBoard();
+    DrawFrame();
+    SetPuzzleName(State, *this, NewPuzzleName(std::size_t(k)));
+    saveFilterIndex_ = k + 1;
+    RadioGroupSize->hide();
+}
+
+void TFormMain::ButtonOpenClick(int tag)
+{
+    if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を開きますか ? ")))
+        return;
+    const std::optional<QString> path = boxes_->OpenFile(OpenDialogSetup());
+    if (!path)
+        return;
+    MemoMondai = LoadTextLines(Utf8(*path));
+    LoadRecords(State);
+    ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
+    SetPuzzleName(State, *this, Utf8(*path));
+    State.UnsavedChanges = false;
+    DrawBoard();
+    if (tag == 1) {
+        board_->AppMode = Mode::Edit;
+        ButtonMask(7);
+    }
+}
+
+void TFormMain::ButtonSaveClick(int tag)
+{
+    const std::string proposed = tag == 2 ? SavedGameFileName(State.PuzzleName) : State.PuzzleName;
+    const std::optional<QString> path = boxes_->SaveFile(SaveDialogSetup(QString::fromStdString(proposed)));
+    if (!path)
+        return;
+    WritePuzzleFile(*board_, State, Utf8(*path), tag == 2);
+    if (tag == 1)
+        SetPuzzleName(State, *this, Utf8(*path));
+}
+
+void TFormMain::ButtonCloseClick()
+{
+    if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，終了しますか")))
+        return;
+    close();
+}
+
+void TFormMain::PanelSetsumeiMouseDown(Qt::MouseButton)
+{
+    // The memo has no anchors; it shows centred over the board at any size.
+    MemoSetsumei->move(std::max(0, (PanelImage->width() - MemoSetsumei->width()) / 2), 0);
+    MemoSetsumei->raise();
+    MemoSetsumei->show();
+}
+
+void TFormMain::PanelSetsumeiMouseUp(Qt::MouseButton)
+{
+    MemoSetsumei->hide();
+}
+
+}  // namespace qv

@@ -1,0 +1,158 @@
+// The mouse on the board and the number list.
+
+#include "ui/form_main.h"
+
+#include "ui/board_image_widget.h"
+
+#include <QCursor>
+
+#include <algorithm>
+#include <array>
+
+namespace qv {
+
+namespace {
+
+// What the number list offers: a blank for no number, then full-width digits.
+const std::array<QString, MaxNumber + 1> NumberTexts{
+    QStringLiteral("　"),   QStringLiteral("１"),   QStringLiteral("２"),   QStringLiteral("３"),
+    QStringLiteral("４"),   QStringLiteral("５"),   QStringLiteral("６"),   QStringLiteral("７"),
+    QStringLiteral("８"),   QStringLiteral("９"),   QStringLiteral("１０"), QStringLiteral("１１"),
+    QStringLiteral("１２"), QStringLiteral("１３"), QStringLiteral("１４"),
+};
+
+constexpr int ListFontHeight = -12;
+
+bool IsHorizontalEdge(NodePos edge)
+{
+    return edge.Row % 2 == 0;
+}
+
+}  // namespace
+
+void TFormMain::BoardImageMouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (view_->DragMouseDown(shift, x, y))
+        return;
+    if (board_->AppMode != Mode::Edit || button != mbLeft)
+        return;
+    const NodePos edge = NearestEdgeNode(*board_, BoardImage->PixelToWorld(x, y));
+    StrokeActive = IsInnerEdge(*board_, edge);
+    if (StrokeActive) {
+        StrokeStart = StrokeEnd = edge;
+        ToggleEdgeRun(StrokeStart, StrokeEnd);
+    }
+}
+
+void TFormMain::BoardImageMouseMove(TShiftState, int x, int y)
+{
+    if (view_->DragMouseMove(x, y) || !StrokeActive)
+        return;
+    const NodePos edge = NearestEdgeNode(*board_, BoardImage->PixelToWorld(x, y));
+    if (!IsInnerEdge(*board_, edge) || IsHorizontalEdge(edge) != IsHorizontalEdge(StrokeStart))
+        return;
+    ToggleEdgeRun(StrokeStart, StrokeEnd);
+    StrokeEnd = edge;
+    ToggleEdgeRun(StrokeStart, StrokeEnd);
+}
+
+void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y)
+{
+    if (view_->DragMouseUp())
+        return;
+    const WorldPoint point = BoardImage->PixelToWorld(x, y);
+    const NodePos cell = CellAtPoint(*board_, point);
+    if (board_->AppMode == Mode::Edit) {
+        if (button == mbLeft) {
+            StrokeActive = false;
+            State.UnsavedChanges = true;
+        } else if (button == mbRight && IsCell(*board_, cell)) {
+            ShowNumberList(x, y, cell.Row, cell.Col);
+        }
+        return;
+    }
+    if (board_->AppMode != Mode::Play || !IsCell(*board_, cell))
+        return;
+    if (button == mbRight) {
+        const GridNode& node = board_->Cell(cell.Row, cell.Col);
+        if (node.Number > 0) {
+            board_->SelectNumber(node.Number);
+        } else {
+            FillNumberList(board_->RoomOf(cell.Row, cell.Col).CellCount);
+            ShowNumberList(x, y, cell.Row, cell.Col);
+        }
+        return;
+    }
+    board_->PlaceNumber(cell.Row, cell.Col, board_->CurrentNumber);
+    BoardImageHost->repaint();
+    State.UnsavedChanges = true;
+    CheckCompletion();
+}
+
+void TFormMain::ToggleEdgeRun(NodePos from, NodePos to)
+{
+    const auto toggle = [this](int i, int j) {
+        std::uint8_t& style = board_->BoardGrid[std::size_t(i)][std::size_t(j)].Style;
+        if (style == 1 || style == 2)
+            style = std::uint8_t(3 - style);
+        DrawEdge(std::uint8_t(i), std::uint8_t(j));
+    };
+    if (from.Row % 2 == 1) {
+        for (int i = std::min(from.Row, to.Row); i <= std::max(from.Row, to.Row); i += 2)
+            toggle(i, from.Col);
+    } else {
+        for (int j = std::min(from.Col, to.Col); j <= std::max(from.Col, to.Col); j += 2)
+            toggle(from.Row, j);
+    }
+}
+
+void TFormMain::FillNumberList(std::uint16_t n)
+{
+    // A cell holds at most 14, so a larger room offers up to 14.
+    const int last = std::min<int>(n, MaxNumber);
+    QStringList items;
+    for (int k = 0; k <= last; ++k)
+        items << NumberTexts[std::size_t(k)];
+    RadioGroupKazu->SetItems(items);
+    RadioGroupKazu->setFixedHeight(ListFontHeight * -2 * (last + 1));
+}
+
+void TFormMain::ShowNumberList(int px, int py, int row, int col)
+{
+    const int t = TrackBarUnit->width();
+    const int w = RadioGroupKazu->width();
+    const int h = RadioGroupKazu->height();
+    int left = px - w / 2 + t;
+    int top = py - h / 2;
+    left = std::max(left, t);
+    left = std::min(left, t + BoardImage->Width() - w);
+    top = std::max(top, 0);
+    top = std::min(top, BoardImage->Height() - h);
+    ListCell = {std::uint8_t(row), std::uint8_t(col)};
+    RadioGroupKazu->SetItemIndex(-1);
+    RadioGroupKazu->move(left, top);
+    RadioGroupKazu->raise();
+    RadioGroupKazu->show();
+}
+
+void TFormMain::RadioGroupKazuClick()
+{
+    const int k = RadioGroupKazu->ItemIndex();
+    if (k < 0)
+        return;
+    if (board_->AppMode == Mode::Edit) {
+        board_->PlaceNumber(ListCell.Row, ListCell.Col, k);
+        const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - board_->ColCount,
+                                                     2.0 * ListCell.Row - 1 - board_->RowCount);
+        QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
+        State.UnsavedChanges = true;
+        RadioGroupKazu->hide();
+        return;
+    }
+    board_->SelectNumber(k);
+    board_->PlaceNumber(ListCell.Row, ListCell.Col, board_->CurrentNumber);
+    CheckCompletion();
+    RadioGroupKazu->hide();
+}
+
+}  // namespace qv
