@@ -1,53 +1,40 @@
-#include "scripted_boxes.h"
-#include "ui/form_main.h"
+#include "form_fixture.h"
 
-#include <QTest>
+#include "files/captions.h"
+#include "files/puzzle_writer.h"
+#include "view/board_renderer.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
 
 namespace qv::test {
 namespace {
 
-class WindowTest : public ::testing::Test {
-protected:
-    ScriptedBoxes::Log log;
-    ScriptedBoxes* boxes = nullptr;
-    std::unique_ptr<TFormMain> form;
+using WindowTest = FormTest;
 
-    void SetUp() override
-    {
-        auto scripted = std::make_unique<ScriptedBoxes>(log);
-        boxes = scripted.get();
-        form = std::make_unique<TFormMain>(std::move(scripted));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
+const std::string ExamplePuzzle =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
 
-    std::uint16_t EnabledMask() const
-    {
-        std::uint16_t mask = 0;
-        for (std::size_t i = 0; i < form->ButtonTable.size(); ++i)
-            mask |= std::uint16_t(form->ButtonTable[i]->isEnabled() << i);
-        return mask;
-    }
-
-    void ChooseMenu(int item)
-    {
-        form->RadioGroupMenu->SetItemIndex(item);
-        form->RadioGroupMenuClick();
-    }
-};
-
-TEST_F(WindowTest, StartsMaximisedWithNoMenuChoiceAndBothGroupsHidden)
+TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
 {
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(board().RowCount, 17);
+    EXPECT_EQ(board().ColCount, 17);
     EXPECT_EQ(form->RadioGroupMenu->ItemIndex(), -1);
     EXPECT_FALSE(form->PanelMondai->isVisible());
     EXPECT_FALSE(form->PanelPuzzle->isVisible());
     EXPECT_FALSE(form->RadioGroupSize->isVisible());
     EXPECT_TRUE(form->PanelSetsumei->isVisible());
-    EXPECT_TRUE(form->ButtonClose->isVisible());
+    EXPECT_EQ(board().AppMode, Mode::Idle);
+    EXPECT_EQ(EnabledMask(), 267);
+    EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分 0秒"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ソラネパズル　カルネド"));
+    EXPECT_EQ(form->State.BestTime, 0);
     EXPECT_EQ(form->MemoSetsumei->document()->blockCount(), 33);
+    EXPECT_FALSE(QFile::exists(Path("RecQuorvantile.txt")));
+
+    EXPECT_EQ(PixelColor({2, 2}), clOlive);
+    EXPECT_EQ(PixelColor(CellPixel(1, 1)), BoardColor);
+    EXPECT_EQ(PixelColor(PixelAt(-17, 0) + QPoint(0, 0)), clBlack);   // the frame
 }
 
 TEST_F(WindowTest, ButtonsTakeNoFocus)
@@ -63,21 +50,174 @@ TEST_F(WindowTest, MenuShowsExactlyTheChosenGroupWithItsButtons)
         int item;
         bool mondai, puzzle;
         std::uint16_t mask;
+        Mode mode;
     };
-    for (const Case& c : {Case{0, true, false, 7}, Case{1, false, true, 392}, Case{0, true, false, 7}}) {
+    for (const Case& c : {Case{0, true, false, 7, Mode::Edit}, Case{1, false, true, 392, Mode::Idle},
+                          Case{0, true, false, 7, Mode::Edit}}) {
         ChooseMenu(c.item);
         EXPECT_EQ(form->PanelMondai->isVisible(), c.mondai) << c.item;
         EXPECT_EQ(form->PanelPuzzle->isVisible(), c.puzzle) << c.item;
         EXPECT_EQ(EnabledMask(), c.mask) << c.item;
+        EXPECT_EQ(board().AppMode, c.mode) << c.item;
     }
+    EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 10);
 }
 
-TEST_F(WindowTest, ButtonMaskAlwaysDisablesUndo)
+TEST_F(WindowTest, NewPuzzleOfEachSize)
 {
-    form->ButtonUndo->setEnabled(true);
-    form->ButtonMask(459);
-    EXPECT_EQ(EnabledMask(), 459);
-    EXPECT_FALSE(form->ButtonUndo->isEnabled());
+    struct Case {
+        int item, rows, cols;
+        const char* name;
+    };
+    ChooseMenu(0);
+    for (const Case& c : {Case{0, 10, 10, "Quorvantile"}, Case{1, 17, 17, "QuorvantileG"},
+                          Case{2, 31, 45, "QuorvantileH"}, Case{3, 50, 64, "QuorvantileS"}}) {
+        Click(form->ButtonNew);
+        ASSERT_TRUE(form->RadioGroupSize->isVisible());
+        EXPECT_EQ(form->RadioGroupSize->ItemIndex(), -1);
+        Choose(form->RadioGroupSize, c.item);
+        EXPECT_FALSE(form->RadioGroupSize->isVisible());
+        EXPECT_EQ(board().RowCount, c.rows);
+        EXPECT_EQ(board().ColCount, c.cols);
+        EXPECT_EQ(form->State.PuzzleName, c.name);
+        EXPECT_EQ(form->windowTitle().toStdString(), TitleText(c.name, 3600000));
+        // The empty board: the frame at its corner, the board colour inside.
+        EXPECT_EQ(PixelColor(CellPixel(c.rows, c.cols)), BoardColor) << c.name;
+
+        boxes->fileAnswers.push_back(std::nullopt);
+        Click(form->ButtonSave);
+        ASSERT_FALSE(log.saveDialogs.empty());
+        EXPECT_EQ(log.saveDialogs.back().FilterIndex, c.item + 1);
+        EXPECT_EQ(log.saveDialogs.back().FileName.toStdString(), c.name);
+    }
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ソラネパズル　カルネド　　　QuorvantileS     60000分 0秒"));
+}
+
+TEST_F(WindowTest, SavedPuzzleReopensForEditingAndForSolving)
+{
+    ChooseMenu(0);
+    Click(form->ButtonNew);
+    Choose(form->RadioGroupSize, 0);
+    board().PlaceNumber(1, 1, 3);
+    form->ToggleEdgeRun({2, 1}, {2, 19});
+    form->State.UnsavedChanges = true;
+
+    boxes->fileAnswers.push_back(Path("Quorvantile001.txt"));
+    Click(form->ButtonSave);
+    EXPECT_EQ(ReadFile(Path("Quorvantile001.txt")), PuzzleText(board(), 0, false));
+    EXPECT_EQ(form->State.PuzzleName, "Quorvantile001");
+    EXPECT_FALSE(form->State.UnsavedChanges);
+    const FileDialogSetup& save = log.saveDialogs.back();
+    EXPECT_EQ(save.DefaultExt, QStringLiteral("txt"));
+    EXPECT_EQ(save.InitialDir, QStringLiteral("."));
+    EXPECT_EQ(save.Filter.first(), QStringLiteral("カルネド"));
+
+    boxes->fileAnswers.push_back(Path("Quorvantile001.txt"));
+    Click(form->ButtonOpen);
+    EXPECT_EQ(log.openDialogs.back().Filter.first(), QStringLiteral("カルネド問題"));
+    EXPECT_EQ(log.openDialogs.back().FileName, QStringLiteral("Quorvantile"));
+    EXPECT_EQ(board().AppMode, Mode::Edit);
+    EXPECT_EQ(EnabledMask(), 7);
+    EXPECT_EQ(board().Cell(1, 1).Number, 3);
+    EXPECT_FALSE(board().Cell(1, 1).Editable);
+    EXPECT_EQ(board().RoomCount, 2);
+    EXPECT_TRUE(QFile::exists(Path("RecQuorvantile.txt")));
+
+    ChooseMenu(1);
+    boxes->fileAnswers.push_back(Path("Quorvantile001.txt"));
+    Click(form->ButtonOpenAll);
+    EXPECT_EQ(board().AppMode, Mode::Idle);
+    EXPECT_EQ(EnabledMask(), 267);
+    EXPECT_EQ(form->windowTitle().toStdString(), TitleText("Quorvantile001", 3600000));
+}
+
+TEST_F(WindowTest, SavedGameKeepsItsMovesAndTime)
+{
+    WriteFile(Path("Quorvantile7.txt"), ExamplePuzzle);
+    ChooseMenu(1);
+    boxes->fileAnswers.push_back(Path("Quorvantile7.txt"));
+    Click(form->ButtonOpenAll);
+    Click(form->ButtonStart);
+    board().PlaceNumber(1, 1, 1);
+    board().PlaceNumber(3, 4, 1);
+    now += 125 * Second;
+    form->TimerTimer();
+    Click(form->ButtonPause);
+
+    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
+    Click(form->ButtonSaveAll);
+    EXPECT_EQ(log.saveDialogs.back().FileName, QStringLiteral("Quorvantile7_"));
+    EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+    EXPECT_EQ(ReadFile(Path("Quorvantile7_.txt")), ExamplePuzzle + "   2 125\r\n   1   1   1\r\n   3   4   1\r\n");
+
+    Click(form->ButtonStart);   // saved, so no question
+    EXPECT_TRUE(log.confirmations.empty());
+    Click(form->ButtonPause);
+    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
+    Click(form->ButtonOpenAll);
+    EXPECT_EQ(EnabledMask(), 331);
+    EXPECT_EQ(board().MoveCount, 2);
+    EXPECT_EQ(board().Cell(3, 4).Number, 1);
+    EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   2分 5秒"));
+    EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+}
+
+TEST_F(WindowTest, QuestionsBeforeUnsavedChangesAreLost)
+{
+    ChooseMenu(0);
+    form->State.UnsavedChanges = true;
+
+    boxes->confirmAnswers = {false, true};
+    Click(form->ButtonNew);
+    EXPECT_FALSE(form->RadioGroupSize->isVisible());
+    Click(form->ButtonNew);
+    EXPECT_TRUE(form->RadioGroupSize->isVisible());
+    Choose(form->RadioGroupSize, 0);
+
+    boxes->confirmAnswers = {false};
+    Click(form->ButtonOpen);
+    EXPECT_TRUE(log.openDialogs.empty());
+
+    boxes->confirmAnswers = {false, true};
+    Click(form->ButtonClose);
+    EXPECT_TRUE(form->isVisible());
+    Click(form->ButtonClose);
+    EXPECT_FALSE(form->isVisible());
+
+    const std::vector<QString> asked{
+        QStringLiteral("保存してませんが，新しい問題を作りますか ? "),
+        QStringLiteral("保存してませんが，新しい問題を作りますか ? "),
+        QStringLiteral("保存してませんが，新しい問題を開きますか ? "),
+        QStringLiteral("保存してませんが，終了しますか"),
+        QStringLiteral("保存してませんが，終了しますか"),
+    };
+    EXPECT_EQ(log.confirmations, asked);
+}
+
+TEST_F(WindowTest, CloseWithoutChangesAsksNothing)
+{
+    Click(form->ButtonClose);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(log.confirmations.empty());
+}
+
+TEST_F(WindowTest, UnreadableFileShowsAnErrorAndKeepsTheBoard)
+{
+    WriteFile(Path("Bad.txt"), "   3   4\r\n+---+\r\n");
+    ChooseMenu(1);
+    boxes->fileAnswers.push_back(Path("Bad.txt"));
+    Click(form->ButtonOpenAll);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.errors.front().contains(QStringLiteral("line")));
+    EXPECT_EQ(board().RowCount, 17);
+    EXPECT_EQ(EnabledMask(), 392);
+    log.errors.clear();
+
+    boxes->fileAnswers.push_back(Path("Missing.txt"));
+    Click(form->ButtonOpenAll);
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(board().RowCount, 17);
+    log.errors.clear();
 }
 
 TEST_F(WindowTest, HelpShowsWhilePressedAndLeftButtonKeepsTheMouse)
@@ -94,6 +234,57 @@ TEST_F(WindowTest, HelpShowsWhilePressedAndLeftButtonKeepsTheMouse)
     EXPECT_TRUE(form->MemoSetsumei->isVisible());
     QTest::mouseRelease(panel, Qt::RightButton);
     EXPECT_FALSE(form->MemoSetsumei->isVisible());
+}
+
+TEST_F(WindowTest, ArrowKeysPanAndNoKeyReachesTheControls)
+{
+    const int zoom = form->TrackBarUnit->value();
+    QTest::keyPress(form->TrackBarUnit, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -2);
+    EXPECT_EQ(form->ScrollBarYoko->value(), -2);
+    EXPECT_EQ(PixelColor(CellPixel(1, 3)), BoardColor);   // the frame only, no numbers
+    QTest::keyRelease(form->TrackBarUnit, Qt::Key_Left);
+    EXPECT_EQ(PixelColor(CellPixel(1, 4)) == BoardColor, false);   // the given 1 is back
+    QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.Y, 17);
+    QTest::keyClick(form->TrackBarUnit, Qt::Key_PageDown);
+    EXPECT_EQ(form->TrackBarUnit->value(), zoom);
+}
+
+TEST_F(WindowTest, ZoomScrollAndCtrlDragMoveTheView)
+{
+    form->TrackBarUnit->setValue(30);
+    EXPECT_EQ(form->BoardImage->Unit, 30);
+    EXPECT_EQ(form->BoardImage->Canvas().FontSize(), 30);
+
+    form->ScrollBarYoko->setValue(-17);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, 0);   // nothing until the end of the scroll
+    QTest::mouseRelease(form->ScrollBarYoko, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -17);
+
+    const QPoint start = CellPixel(9, 9);
+    QTest::mousePress(form->BoardImageHost, Qt::RightButton, Qt::ControlModifier, start);
+    QTest::mouseMove(form->BoardImageHost, start + QPoint(60, 0));
+    QTest::mouseRelease(form->BoardImageHost, Qt::RightButton, {}, start + QPoint(60, 0));
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -17);   // clamped at the edge
+    QTest::mousePress(form->BoardImageHost, Qt::LeftButton, Qt::ControlModifier, start);
+    QTest::mouseMove(form->BoardImageHost, start - QPoint(60, 0));
+    QTest::mouseRelease(form->BoardImageHost, Qt::LeftButton, {}, start - QPoint(60, 0));
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -15);
+    EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+}
+
+TEST_F(WindowTest, ResizeKeepsTheViewCentre)
+{
+    form->View().PanTo(4, -6);
+    form->showNormal();
+    form->resize(700, 500);
+    QApplication::processEvents();
+    const TPoint middle = form->View().PixelCentre;
+    EXPECT_EQ(middle.X, form->BoardImageHost->width() / 2);
+    const WorldPoint w = form->BoardImage->PixelToWorld(middle.X, middle.Y);
+    EXPECT_NEAR(w.X, 4, 0.1);
+    EXPECT_NEAR(w.Y, -6, 0.1);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "scripted_boxes.h"
+#include "ui/board_image_widget.h"
+#include "ui/form_main.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace qv::test {
+
+// A clock the test moves by hand; times are days, like the real one.
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(double& now) : now_(now) {}
+    double Now() const override { return now_; }
+    std::string TodayShortDate() const override { return "2026/12/16"; }
+
+private:
+    double& now_;
+};
+
+inline constexpr double Second = 1.0 / (24 * 3600);
+
+// The whole window, shown offscreen, in a working directory of its own, with
+// scripted boxes and a hand-moved clock.
+class FormTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString oldDir = QDir::currentPath();
+    ScriptedBoxes::Log log;
+    ScriptedBoxes* boxes = nullptr;
+    double now = 46000.0;
+    std::unique_ptr<TFormMain> form;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir::setCurrent(dir.path());
+        auto scripted = std::make_unique<ScriptedBoxes>(log);
+        boxes = scripted.get();
+        form = std::make_unique<TFormMain>(std::move(scripted), std::make_unique<FakeClock>(now));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(form->BoardImage) << "the first resize creates the board surface";
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(oldDir);
+        EXPECT_TRUE(log.errors.empty()) << "unexpected error box: " << (log.errors.empty() ? "" : log.errors.front().toStdString());
+    }
+
+    Board& board() { return form->Model(); }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    std::uint16_t EnabledMask() const
+    {
+        std::uint16_t mask = 0;
+        for (std::size_t i = 0; i < form->ButtonTable.size(); ++i)
+            mask |= std::uint16_t(form->ButtonTable[i]->isEnabled() << i);
+        return mask;
+    }
+
+    void ChooseMenu(int item) { Choose(form->RadioGroupMenu, item); }
+
+    // A click on an item of a radio group, as the user makes it.
+    static void Choose(TRadioGroup* group, int item)
+    {
+        QAbstractButton* button = group->findChildren<QAbstractButton*>().at(item);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Pixel of the board surface for a world point.
+    QPoint PixelAt(double x, double y) const
+    {
+        const TPoint p = form->BoardImage->WorldToPixel(x, y);
+        return {p.X, p.Y};
+    }
+    // Pixel of a cell's centre.
+    QPoint CellPixel(int row, int col)
+    {
+        return PixelAt(2 * col - 1 - board().ColCount, 2 * row - 1 - board().RowCount);
+    }
+
+    void ClickBoard(Qt::MouseButton button, QPoint pixel, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(form->BoardImageHost, button, keys, pixel);
+    }
+
+    TColor PixelColor(QPoint p) const { return form->BoardImage->Canvas().Pixel(p.x(), p.y()); }
+
+    static std::string ReadFile(const QString& path)
+    {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void WriteFile(const QString& path, const std::string& text)
+    {
+        std::ofstream(path.toStdString(), std::ios::binary) << text;
+    }
+};
+
+}  // namespace qv::test
