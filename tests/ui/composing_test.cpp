@@ -1,0 +1,157 @@
+#include "form_fixture.h"
+
+#include <QCursor>
+
+namespace qv::test {
+namespace {
+
+class ComposingTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        ChooseMenu(0);
+    }
+
+    void NewTenByTen()
+    {
+        Click(form->ButtonNew);
+        Choose(form->RadioGroupSize, 0);
+    }
+
+    // Pixel of node (i, j) of the board.
+    QPoint NodePixel(int i, int j) { return PixelAt(j - board().ColCount, i - board().RowCount); }
+
+    void Stroke(std::vector<std::pair<int, int>> nodes)
+    {
+        QWidget* image = form->BoardImageHost;
+        QTest::mousePress(image, Qt::LeftButton, {}, NodePixel(nodes.front().first, nodes.front().second));
+        for (const auto& [i, j] : nodes)
+            QTest::mouseMove(image, NodePixel(i, j));
+        QTest::mouseRelease(image, Qt::LeftButton, {}, NodePixel(nodes.back().first, nodes.back().second));
+    }
+
+    void GiveNumber(int row, int col, int k)
+    {
+        ClickBoard(Qt::RightButton, CellPixel(row, col));
+        ASSERT_TRUE(form->RadioGroupKazu->isVisible());
+        Choose(form->RadioGroupKazu, k);
+        EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+    }
+
+    std::string SaveAs(const char* name)
+    {
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonSave);
+        return ReadFile(Path(name));
+    }
+};
+
+TEST_F(ComposingTest, BoardDrawnByMouseIsSavedAsDrawn)
+{
+    NewTenByTen();
+    Stroke({{2, 1}, {2, 19}});                   // the whole line below row 1
+    Stroke({{1, 2}});                            // a click: the edge right of cell (1, 1)
+    Stroke({{4, 1}, {4, 9}, {4, 5}});            // out and back: three edges stay
+    Stroke({{6, 1}, {5, 4}, {8, 5}});            // another kind is passed by, another row is followed
+    Stroke({{30, -30}, {-40, 70}});              // far off the board: nothing
+    GiveNumber(1, 1, 3);
+    GiveNumber(3, 4, 9);
+    GiveNumber(5, 5, 7);
+    GiveNumber(5, 5, 0);                         // the blank clears it again
+    EXPECT_TRUE(form->State.UnsavedChanges);
+
+    const std::string blank(19, ' ');
+    std::string expected = "  10  10\r\n";
+    for (const std::string& line : {"+-+" + std::string(17, '-') + "+", "|3|" + std::string(17, ' ') + "|",
+                                    "+-+" + std::string(17, '-') + "+", "|" + blank + "|",
+                                    "+------" + std::string(13, ' ') + "|", "|      9" + std::string(12, ' ') + "|",
+                                    "+------" + std::string(13, ' ') + "|"})
+        expected += line + "\r\n";
+    for (int row = 4; row <= 10; ++row) {
+        expected += "|" + blank + "|\r\n";
+        expected += (row < 10 ? "|" + blank + "|" : "+" + std::string(19, '-') + "+") + "\r\n";
+    }
+    EXPECT_EQ(SaveAs("Quorvantile010.txt"), expected);
+    EXPECT_FALSE(form->State.UnsavedChanges);
+}
+
+TEST_F(ComposingTest, ExampleChangedByMouse)
+{
+    WriteFile(Path("Example.txt"),
+              "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n");
+    boxes->fileAnswers.push_back(Path("Example.txt"));
+    Click(form->ButtonOpen);
+    Stroke({{1, 4}});
+    GiveNumber(3, 1, 0);
+    EXPECT_EQ(SaveAs("Example2.txt"),
+              "   3   4\r\n+-------+\r\n|  2    |\r\n| +---+ |\r\n| |  4| |\r\n+-+   +-+\r\n| |   | |\r\n+-+---+-+\r\n");
+}
+
+TEST_F(ComposingTest, PressesThatSwitchNothingStillMarkTheBoardChanged)
+{
+    NewTenByTen();
+    form->State.UnsavedChanges = false;
+    Stroke({{0, 1}});                            // a frame edge
+    EXPECT_EQ(board().BoardGrid[0][1].Style, 2);
+    EXPECT_TRUE(form->State.UnsavedChanges);
+
+    // At a cell's centre the edge to its right is meant; in the last column that is the frame.
+    ClickBoard(Qt::LeftButton, CellPixel(1, 1));
+    EXPECT_EQ(board().BoardGrid[1][2].Style, 2);
+    ClickBoard(Qt::LeftButton, CellPixel(1, 10));
+    EXPECT_EQ(board().BoardGrid[1][20].Style, 2);
+    EXPECT_EQ(board().BoardGrid[1][18].Style, 1);
+}
+
+TEST_F(ComposingTest, ThickToThinLeavesAWhiteBandUntilTheNextFullDrawing)
+{
+    NewTenByTen();
+    Stroke({{1, 10}});
+    Stroke({{1, 10}});
+    const QPoint edge = NodePixel(1, 10);
+    EXPECT_EQ(PixelColor(edge), clBlack);
+    EXPECT_EQ(PixelColor(edge + QPoint(2, 0)), clWhite);
+    form->DrawBoard();
+    EXPECT_EQ(PixelColor(edge + QPoint(2, 0)), BoardColor);
+}
+
+TEST_F(ComposingTest, NumberListStaysInsideTheImage)
+{
+    NewTenByTen();
+    TRadioGroup* list = form->RadioGroupKazu;
+    const int t = form->TrackBarUnit->width();
+    const int w = form->BoardImage->Width();
+    const int h = form->BoardImage->Height();
+    struct Case {
+        const char* where;
+        QPoint pointer;
+        int left, top;
+    };
+    ClickBoard(Qt::RightButton, CellPixel(5, 5));
+    const QPoint centred = CellPixel(5, 5);
+    EXPECT_EQ(list->pos(), QPoint(centred.x() - list->width() / 2 + t, centred.y() - list->height() / 2));
+    for (const Case& c : {Case{"left", {2, h / 2}, t, -1}, Case{"top", {w / 2, 2}, -1, 0},
+                          Case{"right", {w - 2, h / 2}, t + w - list->width(), -1},
+                          Case{"bottom", {w / 2, h - 2}, -1, h - list->height()}}) {
+        form->ShowNumberList(c.pointer.x(), c.pointer.y(), 1, 1);
+        if (c.left >= 0)
+            EXPECT_EQ(list->x(), c.left) << c.where;
+        if (c.top >= 0)
+            EXPECT_EQ(list->y(), c.top) << c.where;
+    }
+}
+
+TEST_F(ComposingTest, ChoosingAGivenMovesThePointerToTheNextCell)
+{
+    NewTenByTen();
+    ClickBoard(Qt::RightButton, CellPixel(2, 3));
+    Stroke({{2, 1}, {2, 7}});                   // a stroke in between changes nothing of the list
+    Choose(form->RadioGroupKazu, 4);
+    EXPECT_EQ(board().Cell(2, 3).Number, 4);
+    EXPECT_FALSE(board().Cell(2, 3).Editable);
+    EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 4)));
+}
+
+}  // namespace
+}  // namespace qv::test
