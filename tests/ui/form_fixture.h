@@ -100,6 +100,18 @@ protected:
 
     TColor PixelColor(QPoint p) const { return form->BoardImage->Canvas().Pixel(p.x(), p.y()); }
 
+    // Whether any pixel inside the cell has the colour (a digit's ink).
+    bool CellShows(int row, int col, TColor colour)
+    {
+        const QPoint centre = CellPixel(row, col);
+        const int half = form->BoardImage->Unit - 3;
+        for (int y = centre.y() - half; y <= centre.y() + half; ++y)
+            for (int x = centre.x() - half; x <= centre.x() + half; ++x)
+                if (PixelColor({x, y}) == colour)
+                    return true;
+        return false;
+    }
+
     static std::string ReadFile(const QString& path)
     {
         std::ifstream in(path.toStdString(), std::ios::binary);
