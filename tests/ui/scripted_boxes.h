@@ -3,6 +3,7 @@
 #include "platform/boxes.h"
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QString>> fileAnswers;
+    // Runs while an open dialog is up, as a user acting meanwhile.
+    std::function<void()> whileOpenDialog;
 
     bool Confirm(const QString& text) override
     {
@@ -32,6 +35,8 @@ public:
     std::optional<QString> OpenFile(const FileDialogSetup& setup) override
     {
         log_.openDialogs.push_back(setup);
+        if (whileOpenDialog)
+            whileOpenDialog();
         return Next(fileAnswers, "open dialog");
     }
     std::optional<QString> SaveFile(const FileDialogSetup& setup) override

@@ -2,6 +2,9 @@
 
 #include "files/best_time_records.h"
 
+#include <QCoreApplication>
+#include <qpa/qwindowsysteminterface.h>
+
 namespace qv::test {
 namespace {
 
@@ -181,6 +184,27 @@ TEST_F(SolvingTest, LargeRoomsOfferNumbersUpToFourteen)
     EXPECT_EQ(board().Cell(5, 5).Number, 12);
     EXPECT_EQ(form->RadioGroupKazu->Item(12), QStringLiteral("１２"));
     EXPECT_EQ(form->RadioGroupKazu->height(), 24 * 15);
+}
+
+TEST_F(SolvingTest, ClicksDuringAReadWaitUntilItIsDone)
+{
+    // A click on Start made while the file is being chosen reaches the
+    // window as real input, queued behind the read.
+    boxes->whileOpenDialog = [this] {
+        QWindow* window = form->windowHandle();
+        const QPointF at = form->ButtonStart->mapTo(form.get(), form->ButtonStart->rect().center());
+        const QPointF global = form->mapToGlobal(at);
+        using Input = QWindowSystemInterface;
+        Input::handleMouseEvent<Input::AsynchronousDelivery>(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                             QEvent::MouseButtonPress);
+        Input::handleMouseEvent<Input::AsynchronousDelivery>(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                                             QEvent::MouseButtonRelease);
+    };
+    OpenGame("Quorvantile7.txt");
+    EXPECT_EQ(board().AppMode, Mode::Idle);
+    boxes->whileOpenDialog = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board().AppMode, Mode::Play);
 }
 
 }  // namespace
