@@ -3,8 +3,10 @@
 #include "model/errors.h"
 #include "solver/full_solution.h"
 #include "solver/puzzle.h"
-#include "solver/search.h"
+#include "solver/propagator.h"
 
+#include <algorithm>
+#include <bit>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -15,10 +17,6 @@ namespace {
 
 // Fresh starts from the same draws before giving up.
 constexpr int FillAttempts = 100;
-// A given stays unless uniqueness without it is shown within this many
-// tried numbers: the puzzle stays unique for certain, and solvable with
-// little guessing.
-constexpr std::size_t ChoicesPerRemoval = 200;
 
 void CheckRange(int value, int top, const char* what)
 {
@@ -36,20 +34,19 @@ Puzzle FullSolution(const GeneratorOptions& options, Random& random)
                              " cells");
 }
 
-// The given in `cell` can go when no solution has another number there.
-bool StaysUnique(Puzzle& puzzle, int cell)
+// The given in `cell` can go when the rest still decide every cell by
+// propagation and probing alone: then the solution stays unique for
+// certain, and the puzzle asks for no guessing.
+bool StaysDecided(Puzzle& puzzle, int cell)
 {
-    const int number = puzzle.Givens[cell];
+    const std::uint8_t number = puzzle.Givens[cell];
     puzzle.Givens[cell] = 0;
     Propagator propagator(puzzle);
-    Candidates start;
-    bool unique = !propagator.Start(start) || !propagator.Exclude(start, cell, number);
-    if (!unique) {
-        const SearchResult other = CountSolutions(propagator, start, {.Solutions = 1, .Choices = ChoicesPerRemoval});
-        unique = other.Count == 0 && !other.OutOfChoices;
-    }
-    puzzle.Givens[cell] = std::uint8_t(number);
-    return unique;
+    Candidates candidates;
+    const bool decided = propagator.Start(candidates) && propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
+                         std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
+    puzzle.Givens[cell] = number;
+    return decided;
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void GeneratePuzzle(const GeneratorOptions& options, Board& board)
     std::iota(order.begin(), order.end(), 0);
     random.Shuffle(order);
     for (int cell : order)
-        if (StaysUnique(puzzle, cell))
+        if (StaysDecided(puzzle, cell))
             puzzle.Givens[cell] = 0;
     WritePuzzle(puzzle, board);
 }

@@ -52,11 +52,11 @@ bool Propagator::Exclude(Candidates& candidates, int cell, int k)
            Fail();
 }
 
-bool Propagator::Probe(Candidates& candidates)
+bool Propagator::Probe(Candidates& candidates, const std::vector<int>& cells)
 {
     for (bool changed = true; changed;) {
         changed = false;
-        for (int cell = 0; cell < int(candidates.size()); ++cell) {
+        for (int cell : cells) {
             if (std::popcount(candidates[cell]) != 2)
                 continue;
             for (std::uint16_t options = candidates[cell]; options != 0; options &= options - 1) {
@@ -158,15 +158,37 @@ bool Propagator::NarrowCommonReach(Candidates& candidates, const std::vector<int
     for (int cell : cells)
         if ((candidates[cell] & bit) != 0)
             places_.push_back(cell);
+    // Hidden singles placed just before can take a number's last place.
+    if (places_.empty())
+        return false;
     if (places_.size() > CommonReachPlaces)
         return true;
-    bool ok = true;
-    puzzle_.ForEachInReach(places_.front(), k, [&](int cell) {
-        if (ok && (candidates[cell] & bit) != 0 &&
-            std::all_of(places_.begin() + 1, places_.end(), [&](int place) { return puzzle_.InReach(place, cell, k); }))
-            ok = Narrow(candidates, cell, std::uint16_t(~bit));
-    });
-    return ok;
+    // Reaches meet only along a line that holds every place, or, for two
+    // places, at the two corners of their rectangle.
+    const int cols = puzzle_.Cols;
+    const auto [low, high] = std::ranges::minmax(places_);
+    const bool oneCol = std::ranges::all_of(places_, [&](int place) { return place % cols == low % cols; });
+    int first = 0;
+    int last = -1;
+    int step = 1;
+    if (low / cols == high / cols) {
+        first = high - std::min(k, high % cols);
+        last = low + std::min(k, cols - 1 - low % cols);
+    } else if (oneCol) {
+        step = cols;
+        first = high - cols * std::min(k, high / cols);
+        last = low + cols * std::min(k, puzzle_.Rows - 1 - low / cols);
+    } else if (places_.size() == 2) {
+        first = low - low % cols + high % cols;
+        last = high - high % cols + low % cols;
+        step = last - first;
+    }
+    for (int cell = first; cell <= last; cell += step)
+        if ((candidates[cell] & bit) != 0 &&
+            std::ranges::all_of(places_, [&](int place) { return puzzle_.InReach(place, cell, k); }) &&
+            !Narrow(candidates, cell, std::uint16_t(~bit)))
+            return false;
+    return true;
 }
 
 bool Propagator::Fail()

@@ -20,16 +20,16 @@ class Propagator {
 public:
     explicit Propagator(const Puzzle& puzzle);
 
-    int Cols() const { return puzzle_.Cols; }
+    const Puzzle& Layout() const { return puzzle_; }
 
     // Every cell open to 1..n of its room of n cells, then the givens
     // placed. A room of more than 14 cells fails, as no cell holds above 14.
     bool Start(Candidates& candidates);
     bool Place(Candidates& candidates, int cell, int k);
     bool Exclude(Candidates& candidates, int cell, int k);
-    // Tries both numbers of every cell that has two left, and drops the one
-    // that propagation alone shows to be wrong.
-    bool Probe(Candidates& candidates);
+    // Tries both numbers of each of `cells` that has two left, and drops
+    // the one that propagation alone shows to be wrong.
+    bool Probe(Candidates& candidates, const std::vector<int>& cells);
 
 private:
     // Keeps only the candidates of `cell` that are in `keep`.

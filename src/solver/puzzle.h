@@ -3,6 +3,7 @@
 #include "model/board.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace qv {
@@ -38,11 +39,12 @@ struct Puzzle {
     // Whether a k in `from` keeps `to` from holding k.
     bool InReach(int from, int to, int k) const
     {
-        const int rows = to / Cols - from / Cols;
-        const int cols = to % Cols - from % Cols;
-        return (rows == 0 && cols != 0 && cols >= -k && cols <= k) ||
-               (cols == 0 && rows != 0 && rows >= -k && rows <= k);
+        const bool inLine = from / Cols == to / Cols || from % Cols == to % Cols;
+        return inLine && from != to && Distance(from, to) <= k;
     }
+
+    // Steps from one cell to the other along rows and columns.
+    int Distance(int a, int b) const { return std::abs(a / Cols - b / Cols) + std::abs(a % Cols - b % Cols); }
 };
 
 // The rooms and given numbers of an analysed board; the player's numbers
