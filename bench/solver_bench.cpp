@@ -7,7 +7,9 @@
 
 namespace {
 
-// Proves the generated puzzle's solution unique, counting up to two.
+// Proves the solution of a generated puzzle unique, counting up to two. The
+// generator takes givens away until a search of 100 tries no longer shows
+// the solution unique: about 15% of the cells stay given.
 void SolveGenerated(benchmark::State& state, int rows, int cols)
 {
     qv::NullBoardObserver observer;
@@ -33,6 +35,6 @@ void Generate(benchmark::State& state, int rows, int cols)
         qv::GeneratePuzzle({.Rows = rows, .Cols = cols, .Seed = seed++}, *board);
 }
 BENCHMARK_CAPTURE(Generate, 10x10, 10, 10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Generate, 50x64, 50, 64)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Generate, 17x17, 17, 17)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "model/errors.h"
 #include "solver/full_solution.h"
 #include "solver/puzzle.h"
-#include "solver/propagator.h"
+#include "solver/search.h"
 
 #include <algorithm>
 #include <bit>
@@ -49,6 +49,24 @@ bool StaysDecided(Puzzle& puzzle, int cell)
     return decided;
 }
 
+// The given in `cell` can go when the full search, trying at most `budget`
+// numbers, still finds exactly one solution. The last given taken away so
+// bounds the search that solving the finished puzzle takes.
+bool StaysUnique(Puzzle& puzzle, int cell, std::size_t budget)
+{
+    const std::uint8_t number = puzzle.Givens[cell];
+    puzzle.Givens[cell] = 0;
+    Propagator propagator(puzzle);
+    Candidates start;
+    bool unique = false;
+    if (propagator.Start(start)) {
+        const SearchResult result = CountSolutions(propagator, start, {.Solutions = 2, .Choices = budget});
+        unique = result.Count == 1 && !result.OutOfChoices;
+    }
+    puzzle.Givens[cell] = number;
+    return unique;
+}
+
 }  // namespace
 
 void GeneratePuzzle(const GeneratorOptions& options, Board& board)
@@ -64,6 +82,10 @@ void GeneratePuzzle(const GeneratorOptions& options, Board& board)
     for (int cell : order)
         if (StaysDecided(puzzle, cell))
             puzzle.Givens[cell] = 0;
+    if (options.SearchBudget > 0)
+        for (int cell : order)
+            if (puzzle.Givens[cell] != 0 && StaysUnique(puzzle, cell, options.SearchBudget))
+                puzzle.Givens[cell] = 0;
     WritePuzzle(puzzle, board);
 }
 

@@ -1,11 +1,13 @@
 #include "../model/board_fixture.h"
 #include "model/errors.h"
 #include "solution_grid.h"
+#include "solver/full_solution.h"
 #include "solver/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace qv::test {
 namespace {
@@ -123,6 +125,69 @@ TEST_F(SolverTest, EverySolutionFoundCompletesTheGame)
         PlaySolution(*board, result.Solutions[n]);
         EXPECT_TRUE(board->IsSolved()) << "solution " << n;
         EXPECT_EQ(board->MoveCount, 9) << "solution " << n;
+    }
+}
+
+// Every filling of the free cells, tried one cell after the other against
+// the rules: slow, but plainly right.
+std::size_t CountByHand(Board& board, int cell, std::size_t limit)
+{
+    const int cols = board.ColCount;
+    if (cell == board.RowCount * cols) {
+        for (int room = 1; room <= board.RoomCount; ++room)
+            if (!board.RoomTable[room].Missing.Empty())
+                return 0;
+        return 1;
+    }
+    const int row = cell / cols + 1;
+    const int col = cell % cols + 1;
+    if (!board.Cell(row, col).Editable)
+        return CountByHand(board, cell + 1, limit);
+    std::size_t count = 0;
+    for (int k = 1; k <= MaxNumber && count < limit; ++k) {
+        board.MoveCount = 0;   // the log would fill up long before the tries end
+        board.PlaceNumber(row, col, k);
+        if (board.Cell(row, col).Number != k)
+            continue;
+        count += CountByHand(board, cell + 1, limit - count);
+        board.PlaceNumber(row, col, 0);
+    }
+    return count;
+}
+
+bool GivensBreakTheDistanceRule(const Board& board)
+{
+    for (int r = 1; r <= board.RowCount; ++r) {
+        for (int c = 1; c <= board.ColCount; ++c) {
+            const int k = board.Cell(r, c).Number;
+            for (int d = 1; k > 0 && d <= k; ++d)
+                if ((c + d <= board.ColCount && board.Cell(r, c + d).Number == k) ||
+                    (r + d <= board.RowCount && board.Cell(r + d, c).Number == k))
+                    return true;
+        }
+    }
+    return false;
+}
+
+// Rooms of numbered boards from the generator's first step, some of their
+// numbers kept as givens and a few changed; the model's own rules decide
+// what is legal. The model lets givens break the distance rule between
+// themselves, so boards whose givens do so are left out.
+TEST_F(SolverTest, CountsAgreeWithTryingEveryFilling)
+{
+    Random random(7);
+    for (int n = 0; n < 300; ++n) {
+        std::optional<Puzzle> puzzle = MakeFullSolution(3, 4, 6, random);
+        ASSERT_TRUE(puzzle);
+        for (std::uint8_t& given : puzzle->Givens)
+            given = random.Below(4) > 0 ? 0 : random.Below(8) > 0 ? given : std::uint8_t(1 + random.Below(3));
+        auto board = std::make_unique<Board>(observer);
+        WritePuzzle(*puzzle, *board);
+        if (GivensBreakTheDistanceRule(*board))
+            continue;
+        const std::size_t count = Solve(*board, 1000).Count;
+        board->AppMode = Mode::Play;
+        EXPECT_EQ(count, CountByHand(*board, 0, 1000)) << "board " << n;
     }
 }
 
