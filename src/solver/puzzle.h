@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/board.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace qv {
+
+// A board reduced to what solving needs: cells in reading order from 0,
+// their rooms from 0, and the given numbers (0 for an open cell).
+struct Puzzle {
+    int Rows = 0;
+    int Cols = 0;
+    std::vector<int> Room;
+    std::vector<std::vector<int>> Rooms;
+    std::vector<std::uint8_t> Givens;
+
+    int CellCount() const { return Rows * Cols; }
+
+    // Calls f(cell) for every cell that a k in `cell` keeps from holding k:
+    // the k nearest cells up, down, left and right, fewer at the frame.
+    template <typename F>
+    void ForEachInReach(int cell, int k, F f) const
+    {
+        const int row = cell / Cols;
+        const int col = cell % Cols;
+        for (int d = 1; d <= k && row - d >= 0; ++d)
+            f(cell - d * Cols);
+        for (int d = 1; d <= k && row + d < Rows; ++d)
+            f(cell + d * Cols);
+        for (int d = 1; d <= k && col - d >= 0; ++d)
+            f(cell - d);
+        for (int d = 1; d <= k && col + d < Cols; ++d)
+            f(cell + d);
+    }
+
+    // Whether a k in `from` keeps `to` from holding k.
+    bool InReach(int from, int to, int k) const
+    {
+        const bool inLine = from / Cols == to / Cols || from % Cols == to % Cols;
+        return inLine && from != to && Distance(from, to) <= k;
+    }
+
+    // Steps from one cell to the other along rows and columns.
+    int Distance(int a, int b) const { return std::abs(a / Cols - b / Cols) + std::abs(a % Cols - b % Cols); }
+};
+
+// The rooms and given numbers of an analysed board; the player's numbers
+// are left out. Throws RangeError when a cell has no room.
+Puzzle PuzzleOf(const Board& board);
+
+// Sets `board` up as the puzzle would be read from a file: size, borders,
+// given numbers, rooms analysed and play reset.
+void WritePuzzle(const Puzzle& puzzle, Board& board);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/board.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+enum class Verdict : std::uint8_t { NoSolution, Unique, Several };
+
+// The numbers of a solved board, row by row.
+struct SolutionGrid {
+    int Rows = 0;
+    int Cols = 0;
+    std::vector<std::uint8_t> Numbers;
+
+    // Rows and columns from 1, as on the board.
+    int At(int row, int col) const { return Numbers[std::size_t((row - 1) * Cols + (col - 1))]; }
+};
+
+struct SolveResult {
+    Verdict Outcome = Verdict::NoSolution;
+    std::size_t Count = 0;                 // solutions found, at most the limit
+    std::vector<SolutionGrid> Solutions;   // the first two found
+};
+
+inline constexpr std::size_t DefaultSolutionLimit = 2;
+
+// Solves the puzzle on an analysed board from its rooms and given numbers,
+// counting solutions up to `limit`; the board is left as it is. Throws
+// RangeError for a limit below 2, which could not tell one solution from
+// several, and for a board whose rooms have not been analysed.
+SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit);
+
+}  // namespace qv
