@@ -195,8 +195,8 @@ void ReplayPlayLog(Board& board, GameState& state, GameWindow& window, const Pla
 
 }  // namespace
 
-void ReadPuzzleText(Board& board, GameState& state, GameWindow& window, const std::vector<std::string>& memoMondai,
-                    bool withLog)
+std::size_t ReadPuzzleText(Board& board, GameState& state, GameWindow& window,
+                           const std::vector<std::string>& memoMondai, bool withLog)
 {
     const CheckedText text = CheckText(memoMondai, withLog);
 
@@ -212,10 +212,11 @@ void ReadPuzzleText(Board& board, GameState& state, GameWindow& window, const st
     board.MoveCount = 0;
     if (text.Log) {
         ReplayPlayLog(board, state, window, *text.Log);
-    } else {
-        window.ButtonMask(PuzzleReadMask);
-        window.SetTimeCaption(ClockText(0));
+        return text.Log->Moves.size();
     }
+    window.ButtonMask(PuzzleReadMask);
+    window.SetTimeCaption(ClockText(0));
+    return 0;
 }
 
 }  // namespace qv

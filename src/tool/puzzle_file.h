@@ -1,0 +1,34 @@
+#pragma once
+
+#include "files/game_state.h"
+#include "files/game_window.h"
+#include "model/board.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace qv {
+
+// A puzzle, game or answer file as the game-open button reads it, with its
+// play log replayed under the rules.
+struct PuzzleFile {
+    std::unique_ptr<NullGameWindow> Window = std::make_unique<NullGameWindow>();
+    std::unique_ptr<Board> Puzzle = std::make_unique<Board>(*Window);
+    GameState State;
+    std::size_t LoggedMoves = 0;   // moves in the play log
+    std::size_t Replayed = 0;      // of those, the ones the rules took
+    bool Complete = false;
+};
+
+// Throws the reader's error, which names the line, or FileError.
+PuzzleFile ReadPuzzleFile(const std::string& path);
+
+int GivenCount(const Board& board);
+
+struct SolutionGrid;
+// Clears the player's numbers and enters the solution into every free cell
+// under the rules, so that the move log holds one move per free cell.
+void PlaySolution(Board& board, const SolutionGrid& solution);
+
+}  // namespace qv

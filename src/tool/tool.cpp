@@ -1,0 +1,52 @@
+#include "tool/tool.h"
+
+#include "tool/command_line.h"
+
+#include <ostream>
+
+namespace qv {
+
+namespace {
+
+const char* const Usage =
+    "usage: quorvantile-tool COMMAND ...\n"
+    "\n"
+    "  check FILE...                          read puzzle, game or answer files and replay their moves\n"
+    "  solve FILE [-o OUT]                    find every solution (up to two) and prove uniqueness\n"
+    "  render FILE -o OUT.png [--unit N] [--solution]\n"
+    "                                         draw the board as the program shows it\n"
+    "\n"
+    "quorvantile-tool COMMAND --help tells more about a command.\n";
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        err << Usage;
+        return ExitUsage;
+    }
+    const std::string& command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+        if (command == "check")
+            return RunCheck(rest, out, err);
+        if (command == "solve")
+            return RunSolve(rest, out, err);
+        if (command == "render")
+            return RunRender(rest, out, err);
+        if (command == "--help" || command == "-h" || command == "help") {
+            out << Usage;
+            return ExitOk;
+        }
+        throw UsageError("unknown command \"" + command + "\"");
+    } catch (const UsageError& e) {
+        err << "quorvantile-tool: " << e.what() << "\n" << Usage;
+        return ExitUsage;
+    } catch (const std::exception& e) {
+        err << "quorvantile-tool: " << e.what() << "\n";
+        return ExitError;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,158 @@
+#include "files/puzzle_writer.h"
+#include "files/game_window.h"
+#include "files/puzzle_reader.h"
+#include "files/text_file.h"
+#include "solver/generator.h"
+#include "tool/tool.h"
+#include "view/board_renderer.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace qv::test {
+namespace {
+
+const std::string Example =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
+// Two rooms of two cells, each with a given 1 that leaves no room for the other 1.
+const std::string NoSolution = "   1   4\r\n+---+---+\r\n|1  |  1|\r\n+---+---+\r\n";
+
+class ToolTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::ostringstream out, err;
+
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    std::string Write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << text;
+        return Path(name);
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    int Run(std::vector<std::string> args) { return RunTool(args, out, err); }
+
+    // A generated puzzle with exactly one solution, saved as a file.
+    std::string UniquePuzzle(int rows, int cols)
+    {
+        NullBoardObserver observer;
+        auto board = std::make_unique<Board>(observer);
+        GeneratePuzzle({rows, cols, 7, 9}, *board);
+        GameState state;
+        WritePuzzleFile(*board, state, Path("Unique.txt"), false);
+        return Path("Unique.txt");
+    }
+};
+
+TEST_F(ToolTest, CheckPrintsALinePerFileAndFailsOnAnUnreadableOne)
+{
+    const std::string game = Write("Game_.txt", Example + "   3 20\r\n   1   1   1\r\n   2   1   1\r\n   1   4   1\r\n");
+    const std::string bad = Write("Bad.txt", "   3   4\r\n+---+---+\r\n|  F|   |\r\n");
+    EXPECT_EQ(Run({"check", Write("Example.txt", Example), game, bad}), ExitError);
+    EXPECT_EQ(out.str(), Path("Example.txt") + ": 3 x 4, 5 rooms, 3 given, 0 moves replayed, 0 refused, not complete\n" +
+                             game + ": 3 x 4, 5 rooms, 3 given, 2 moves replayed, 1 refused, not complete\n");
+    EXPECT_NE(err.str().find(bad + ": line 3"), std::string::npos) << err.str();
+    EXPECT_EQ(Read(game), Example + "   3 20\r\n   1   1   1\r\n   2   1   1\r\n   1   4   1\r\n");
+}
+
+TEST_F(ToolTest, SolveTellsNoneOneOrSeveral)
+{
+    EXPECT_EQ(Run({"solve", Write("None.txt", NoSolution)}), ExitNoSolution);
+    EXPECT_NE(out.str().find("no solution"), std::string::npos);
+
+    EXPECT_EQ(Run({"solve", Write("Example.txt", Example)}), ExitSeveralSolutions);
+    EXPECT_NE(out.str().find("more than one solution"), std::string::npos);
+    EXPECT_NE(out.str().find("1 2 3 1\n3 1 4 2\n1 3 2 1\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1 2 1 3\n3 1 4 2\n1 3 2 1\n"), std::string::npos) << out.str();
+
+    EXPECT_EQ(Run({"solve", UniquePuzzle(8, 8)}), ExitOk);
+    EXPECT_NE(out.str().find("exactly one solution"), std::string::npos);
+}
+
+TEST_F(ToolTest, SolvedGameFileCompletesWhenReplayed)
+{
+    const std::string puzzle = UniquePuzzle(10, 10);
+    const std::string before = Read(puzzle);
+    ASSERT_EQ(Run({"solve", puzzle, "-o", Path("Unique_.txt")}), ExitOk) << err.str();
+    EXPECT_EQ(Read(puzzle), before);
+
+    NullGameWindow window;
+    auto board = std::make_unique<Board>(window);
+    GameState state;
+    const std::size_t logged = ReadPuzzleText(*board, state, window, LoadTextLines(Path("Unique_.txt")), true);
+    EXPECT_TRUE(board->IsSolved());
+    EXPECT_EQ(board->MoveCount, logged);
+    int given = 0;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            given += board->Cell(r, c).Editable ? 0 : 1;
+    EXPECT_EQ(logged, std::size_t(100 - given));
+
+    out.str("");
+    EXPECT_EQ(Run({"check", Path("Unique_.txt")}), ExitOk);
+    EXPECT_NE(out.str().find(" 0 refused, complete\n"), std::string::npos) << out.str();
+}
+
+TEST_F(ToolTest, RenderDrawsTheBoardAtTheUnitAsked)
+{
+    const std::string example = Write("Example.txt", Example);
+    ASSERT_EQ(Run({"render", example, "-o", Path("example.png"), "--unit", "10"}), ExitOk) << err.str();
+    const QImage image(QString::fromStdString(Path("example.png")));
+    ASSERT_EQ(image.size(), QSize(10 * 10, 8 * 10));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(128, 128, 0));       // olive around the board
+    EXPECT_EQ(image.pixel(20, 20), qRgb(192, 255, 255));   // the middle of the empty cell (1, 1)
+
+    ASSERT_EQ(Run({"render", UniquePuzzle(6, 6), "-o", Path("solved.png"), "--solution"}), ExitOk) << err.str();
+    const QImage solved(QString::fromStdString(Path("solved.png")));
+    EXPECT_EQ(solved.size(), QSize(14 * 20, 14 * 20));
+    EXPECT_EQ(Run({"render", Write("None.txt", NoSolution), "-o", Path("none.png"), "--solution"}), ExitError);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("none.png"))));
+}
+
+TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
+{
+    const std::string example = Write("Example.txt", Example);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, ExitUsage, "usage"},
+             {{"draw"}, ExitUsage, "unknown command"},
+             {{"check"}, ExitUsage, "at least one file"},
+             {{"render", example}, ExitUsage, "needs -o"},
+             {{"render", example, "-o", Path("x.png"), "--unit", "2"}, ExitUsage, "from 3 to 40"},
+             {{"render", example, "-o", Path("x.png"), "--unit", "7x"}, ExitUsage, "from 3 to 40"},
+             {{"solve", example, "-o"}, ExitUsage, "needs a value"},
+             {{"solve", example, "--fast"}, ExitUsage, "unknown option"},
+             {{"solve", Path("Missing.txt")}, ExitError, "Missing.txt"},
+             {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "cannot write"},
+         }) {
+        err.str("");
+        EXPECT_EQ(Run(c.args), c.status) << c.says;
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("x.png"))));
+    for (const char* command : {"check", "solve", "render"}) {
+        out.str("");
+        EXPECT_EQ(Run({command, "--help"}), ExitOk);
+        EXPECT_EQ(out.str().rfind(std::string("usage: quorvantile-tool ") + command, 0), 0u) << out.str();
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
