@@ -16,8 +16,9 @@ const char* const SolveHelp =
     "\n"
     "Solves the puzzle in FILE (a play log in a game file is ignored) and says\n"
     "whether it has no solution, exactly one, or more than one; with more than\n"
-    "one it shows two different solutions. With -o, the solution is written to\n"
-    "OUT as a game file that the program opens with its game-open button.\n"
+    "one it shows two different solutions. With -o, the solution (the first of\n"
+    "two) is written to OUT as a game file that the program opens with its\n"
+    "game-open button and that completes when it is replayed.\n"
     "Exit status: 0 exactly one solution, 3 none, 4 more than one, 1 error.\n";
 
 void PrintGrid(const SolutionGrid& grid, std::ostream& out)
@@ -41,30 +42,29 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (line.Files.size() != 1)
         throw UsageError("solve takes exactly one file");
-    PuzzleFile file = ReadPuzzleFile(line.Files.front());
+    const std::string& path = line.Files.front();
+    PuzzleFile file = ReadPuzzleFile(path);
     const SolveResult result = Solve(*file.Puzzle);
-    switch (result.Outcome) {
-    case Verdict::NoSolution:
-        out << line.Files.front() << ": no solution\n";
+    if (result.Outcome == Verdict::NoSolution) {
+        out << path << ": no solution\n";
         return ExitNoSolution;
-    case Verdict::Several:
-        out << line.Files.front() << ": more than one solution; two of them:\n";
+    }
+    if (result.Outcome == Verdict::Unique) {
+        out << path << ": exactly one solution\n";
+        PrintGrid(result.Solutions.front(), out);
+    } else {
+        out << path << ": more than one solution; two of them:\n";
         PrintGrid(result.Solutions[0], out);
         out << "\n";
         PrintGrid(result.Solutions[1], out);
-        return ExitSeveralSolutions;
-    case Verdict::Unique:
-        break;
     }
-    out << line.Files.front() << ": exactly one solution\n";
-    PrintGrid(result.Solutions.front(), out);
     if (const std::optional<std::string> target = line.Value("-o")) {
         PlaySolution(*file.Puzzle, result.Solutions.front());
         file.State.ElapsedSeconds = 0;
         WritePuzzleFile(*file.Puzzle, file.State, *target, true);
         out << "written to " << *target << "\n";
     }
-    return ExitOk;
+    return result.Outcome == Verdict::Unique ? ExitOk : ExitSeveralSolutions;
 }
 
 }  // namespace qv
