@@ -12,20 +12,19 @@ namespace qv {
 
 namespace {
 
-const QStringList OpenFilter{
-    QStringLiteral("カルネド問題"),       QStringLiteral("Quorvantile*.txt"),
-    QStringLiteral("カルネド問題(中)"),   QStringLiteral("QuorvantileG*.txt"),
-    QStringLiteral("カルネド問題(大)"),   QStringLiteral("QuorvantileH*.txt"),
-    QStringLiteral("カルネド問題(特大)"), QStringLiteral("QuorvantileS*.txt"),
-    QStringLiteral("すべて"),             QStringLiteral("*.*"),
-};
-const QStringList SaveFilter{
-    QStringLiteral("カルネド"),       QStringLiteral("Quorvantile*.txt"),
-    QStringLiteral("カルネド(中)"),   QStringLiteral("QuorvantileG*.txt"),
-    QStringLiteral("カルネド(大)"),   QStringLiteral("QuorvantileH*.txt"),
-    QStringLiteral("カルネド(特大)"), QStringLiteral("QuorvantileS*.txt"),
-    QStringLiteral("すべて"),         QStringLiteral("*.*"),
-};
+// Label and pattern pairs, one per board size, then every file.
+QStringList FileFilter(const QString& label)
+{
+    QStringList filter;
+    const char16_t* const sizes[] = {u"", u"(中)", u"(大)", u"(特大)"};
+    for (std::size_t k = 0; k < SizeSuffixes.size(); ++k) {
+        const std::string_view suffix = SizeSuffixes[k];
+        filter << label + QString::fromUtf16(sizes[k])
+               << QStringLiteral("Quorvantile%1*.txt").arg(QString::fromUtf8(suffix.data(), qsizetype(suffix.size())));
+    }
+    filter << QStringLiteral("すべて") << QStringLiteral("*.*");
+    return filter;
+}
 
 std::string Utf8(const QString& text)
 {
@@ -36,12 +35,12 @@ std::string Utf8(const QString& text)
 
 FileDialogSetup TFormMain::OpenDialogSetup() const
 {
-    return {QStringLiteral("txt"), QStringLiteral("Quorvantile"), QStringLiteral("."), OpenFilter, 1};
+    return {QStringLiteral("txt"), QStringLiteral("Quorvantile"), QStringLiteral("."), FileFilter(QStringLiteral("カルネド問題")), 1};
 }
 
 FileDialogSetup TFormMain::SaveDialogSetup(const QString& fileName) const
 {
-    return {QStringLiteral("txt"), fileName, QStringLiteral("."), SaveFilter, saveFilterIndex_};
+    return {QStringLiteral("txt"), fileName, QStringLiteral("."), FileFilter(QStringLiteral("カルネド")), saveFilterIndex_};
 }
 
 void TFormMain::RadioGroupMenuClick()

@@ -110,11 +110,15 @@ TEST_F(WindowTest, SavedPuzzleReopensForEditingAndForSolving)
     const FileDialogSetup& save = log.saveDialogs.back();
     EXPECT_EQ(save.DefaultExt, QStringLiteral("txt"));
     EXPECT_EQ(save.InitialDir, QStringLiteral("."));
-    EXPECT_EQ(save.Filter.first(), QStringLiteral("カルネド"));
+    EXPECT_EQ(save.Filter.join('|'), QStringLiteral("カルネド|Quorvantile*.txt|カルネド(中)|QuorvantileG*.txt|カルネド(大)|"
+                                                    "QuorvantileH*.txt|カルネド(特大)|QuorvantileS*.txt|すべて|*.*"));
 
     boxes->fileAnswers.push_back(Path("Quorvantile001.txt"));
     Click(form->ButtonOpen);
-    EXPECT_EQ(log.openDialogs.back().Filter.first(), QStringLiteral("カルネド問題"));
+    EXPECT_EQ(log.openDialogs.back().Filter.join('|'),
+              QStringLiteral("カルネド問題|Quorvantile*.txt|カルネド問題(中)|QuorvantileG*.txt|カルネド問題(大)|"
+                             "QuorvantileH*.txt|カルネド問題(特大)|QuorvantileS*.txt|すべて|*.*"));
+    EXPECT_EQ(log.openDialogs.back().FilterIndex, 1);
     EXPECT_EQ(log.openDialogs.back().FileName, QStringLiteral("Quorvantile"));
     EXPECT_EQ(board().AppMode, Mode::Edit);
     EXPECT_EQ(EnabledMask(), 7);
