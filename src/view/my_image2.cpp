@@ -3,6 +3,8 @@
 #include "platform/division_error.h"
 #include "view/pixel_math.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -142,6 +144,22 @@ void TMyImage2::WriteTextBeside(double x, double y, std::int32_t dx, std::int32_
     WriteText(x, y, horizontal, vertical, dx, dy, text);
 }
 
+TPoint TMyImage2::FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const
+{
+    // A centre scrolled off the raster would fill nothing, though part of the
+    // rectangle shows: start instead at the visible inside point nearest to it.
+    const auto [left, right] = std::minmax({corners[0].X, corners[2].X});
+    const auto [top, bottom] = std::minmax({corners[0].Y, corners[2].Y});
+    const int inset = std::max(penWidth, 1);
+    const int fromX = std::max(left + inset, 0);
+    const int toX = std::min(right - inset, Width() - 1);
+    const int fromY = std::max(top + inset, 0);
+    const int toY = std::min(bottom - inset, Height() - 1);
+    if (fromX > toX || fromY > toY)
+        return centre;
+    return {std::clamp(centre.X, fromX, toX), std::clamp(centre.Y, fromY, toY)};
+}
+
 std::array<TPoint, 4> TMyImage2::Corners(double x1, double x2, double y1, double y2) const
 {
     return {WorldToPixel(x1, y1), WorldToPixel(x1, y2), WorldToPixel(x2, y2), WorldToPixel(x2, y1)};
@@ -166,13 +184,13 @@ void TMyImage2::DrawRectangle(double x1, double x2, double y1, double y2)
 void TMyImage2::PaintRectangle(bool outlineFromBrush, double x1, double x2, double y1, double y2)
 {
     const std::array<TPoint, 4> corners = Corners(x1, x2, y1, y2);
-    const TPoint centre = WorldToPixel((x1 + x2) / 2, (y1 + y2) / 2);
     TCanvas& canvas = Canvas();
+    const TPoint start = FillStart(corners, WorldToPixel((x1 + x2) / 2, (y1 + y2) / 2), canvas.PenWidth());
     const TColor pen = canvas.PenColor();
     const TColor base = outlineFromBrush ? canvas.BrushColor() : pen;
     canvas.SetPenColor(base ^ 3);
     Outline(corners);
-    FillAreaAt(1, centre);
+    FillAreaAt(1, start);
     canvas.SetPenColor(canvas.PenColor() ^ 3);
     Outline(corners);
     canvas.SetPenColor(pen);

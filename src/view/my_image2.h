@@ -73,6 +73,7 @@ private:
     std::array<TPoint, 4> Corners(double x1, double x2, double y1, double y2) const;
     void Outline(const std::array<TPoint, 4>& corners);
     void FillAreaAt(int mode, TPoint pixel);
+    TPoint FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const;
 };
 
 }  // namespace qv

@@ -77,6 +77,16 @@ TEST_F(BoardRendererTest, FrameOfANewTenByTenBoard)
     EXPECT_EQ(canvas.BrushColor(), BoardColor);
 }
 
+TEST_F(BoardRendererTest, BoardAreaIsFilledWhenItsCentreIsScrolledAway)
+{
+    image.SetOrigin(300, 100);   // the board runs from pixel 220 to 380 across, 240 wide
+    Renderer().DrawFrame();
+    EXPECT_EQ(At({230, 100}), BoardColor);
+    EXPECT_EQ(At({236, 60}), BoardColor);
+    EXPECT_EQ(At({210, 100}), clOlive);
+    EXPECT_EQ(Count({0, 0, 240, 200}, XorBlack), 0);
+}
+
 TEST_F(BoardRendererTest, DrawBoardShowsRoomBordersThickAndOtherEdgesThin)
 {
     Renderer().DrawBoard();
