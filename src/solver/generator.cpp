@@ -10,6 +10,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -34,19 +35,27 @@ Puzzle FullSolution(const GeneratorOptions& options, Random& random)
                              " cells");
 }
 
+// Whether `test` holds of the puzzle settled without the given in `cell`.
+template <typename Test>
+bool HoldsWithout(Puzzle& puzzle, int cell, Test test)
+{
+    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
+    Propagator propagator(puzzle);
+    Candidates start;
+    const bool holds = propagator.Start(start) && test(propagator, start);
+    puzzle.Givens[cell] = number;
+    return holds;
+}
+
 // The given in `cell` can go when the rest still decide every cell by
-// propagation and probing alone: then the solution stays unique for
-// certain, and the puzzle asks for no guessing.
+// propagation and probing around it: then the solution stays unique for
+// certain, and checking it is cheap.
 bool StaysDecided(Puzzle& puzzle, int cell)
 {
-    const std::uint8_t number = puzzle.Givens[cell];
-    puzzle.Givens[cell] = 0;
-    Propagator propagator(puzzle);
-    Candidates candidates;
-    const bool decided = propagator.Start(candidates) && propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
-                         std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
-    puzzle.Givens[cell] = number;
-    return decided;
+    return HoldsWithout(puzzle, cell, [&](Propagator& propagator, Candidates& candidates) {
+        return propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
+               std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
+    });
 }
 
 // The given in `cell` can go when the full search, trying at most `budget`
@@ -54,17 +63,10 @@ bool StaysDecided(Puzzle& puzzle, int cell)
 // bounds the search that solving the finished puzzle takes.
 bool StaysUnique(Puzzle& puzzle, int cell, std::size_t budget)
 {
-    const std::uint8_t number = puzzle.Givens[cell];
-    puzzle.Givens[cell] = 0;
-    Propagator propagator(puzzle);
-    Candidates start;
-    bool unique = false;
-    if (propagator.Start(start)) {
+    return HoldsWithout(puzzle, cell, [&](Propagator& propagator, Candidates& start) {
         const SearchResult result = CountSolutions(propagator, start, {.Solutions = 2, .Choices = budget});
-        unique = result.Count == 1 && !result.OutOfChoices;
-    }
-    puzzle.Givens[cell] = number;
-    return unique;
+        return result.Count == 1 && !result.OutOfChoices;
+    });
 }
 
 }  // namespace

@@ -11,11 +11,12 @@ namespace qv {
 // cell is decided.
 using Candidates = std::vector<std::uint16_t>;
 
-// Narrows candidates by the rules until nothing more follows: a decided
-// number leaves the rest of its room and the cells in its reach, and a
-// number with one place left in its room goes there, and a number leaves
-// the cells that every place left for it in a room would rule out. Every operation leaves
-// the candidates settled, or returns false when they contradict the rules.
+// Narrows candidates by the rules until nothing more follows:
+// - a decided number leaves the rest of its room and the cells in its reach;
+// - a number with one place left in its room goes there;
+// - a number leaves the cells that every place left for it in a room reaches.
+// Every operation leaves the candidates settled, or returns false when they
+// contradict the rules.
 class Propagator {
 public:
     explicit Propagator(const Puzzle& puzzle);

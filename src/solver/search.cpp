@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace qv {
@@ -39,8 +40,7 @@ public:
     SearchResult Run(Candidates start)
     {
         std::vector<int> cells(start.size());
-        for (int cell = 0; cell < int(cells.size()); ++cell)
-            cells[cell] = cell;
+        std::iota(cells.begin(), cells.end(), 0);
         SearchResult result;
         if (propagator_.Probe(start, cells)) {
             Ways ways = SolveParts(start, cells);
@@ -82,7 +82,8 @@ private:
             if (!propagator_.Place(next, cell, std::countr_zero(options)) || !propagator_.Probe(next, nearby))
                 continue;
             Ways branch = SolveParts(next, part);
-            ways.Count = std::min(limits_.Solutions, ways.Count + branch.Count);
+            ways.Count =
+                branch.Count > limits_.Solutions - ways.Count ? limits_.Solutions : ways.Count + branch.Count;
             for (Candidates& solution : branch.Solutions)
                 if (ways.Solutions.size() < KeptSolutions)
                     ways.Solutions.push_back(std::move(solution));

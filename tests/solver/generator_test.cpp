@@ -1,5 +1,5 @@
 #include "model/errors.h"
-#include "solution_grid.h"
+#include "solution_fixture.h"
 #include "solver/generator.h"
 #include "solver/solver.h"
 

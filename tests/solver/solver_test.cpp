@@ -1,6 +1,6 @@
 #include "../model/board_fixture.h"
 #include "model/errors.h"
-#include "solution_grid.h"
+#include "solution_fixture.h"
 #include "solver/full_solution.h"
 #include "solver/solver.h"
 
