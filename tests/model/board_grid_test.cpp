@@ -70,7 +70,7 @@ TEST_F(BoardGridTest, SizeOutsideTheRangeIsRefusedBeforeAnythingChanges)
 {
     Reset(4, 5);
     board->BoardGrid[1][2].Style = 2;
-    for (const auto [rows, cols] : {std::pair{0, 5}, {128, 5}, {4, 0}, {4, 128}, {-1, 5}, {4, 256}}) {
+    for (const auto& [rows, cols] : {std::pair{0, 5}, {128, 5}, {4, 0}, {4, 128}, {-1, 5}, {4, 256}}) {
         EXPECT_THROW(board->SetSize(rows, cols), RangeError) << rows << " x " << cols;
         EXPECT_EQ(board->RowCount, 4);
         EXPECT_EQ(board->ColCount, 5);

@@ -201,7 +201,7 @@ TEST_F(PlacementTest, SolvingTheExampleByHand)
 {
     auto board = MakeExampleBoard(observer);
     board->AppMode = Mode::Play;
-    for (const auto [r, c, k] : {std::array{1, 1, 1}, {2, 1, 3}, {1, 3, 3}, {1, 4, 1}, {2, 4, 2},
+    for (const auto& [r, c, k] : {std::array{1, 1, 1}, {2, 1, 3}, {1, 3, 3}, {1, 4, 1}, {2, 4, 2},
                                  {2, 2, 1}, {3, 2, 3}, {3, 3, 2}}) {
         EXPECT_FALSE(board->IsSolved());
         board->PlaceNumber(r, c, k);
@@ -224,7 +224,7 @@ TEST_F(PlacementTest, SelectNumberRedrawsTheBoard)
 TEST_F(PlacementTest, OutOfRangeArgumentsAreErrors)
 {
     auto board = Play({"ab"});
-    for (const auto [r, c, k] : {std::array{0, 1, 1}, {2, 1, 1}, {1, 0, 1}, {1, 3, 1}, {1, 1, 15}, {1, 1, -1}})
+    for (const auto& [r, c, k] : {std::array{0, 1, 1}, {2, 1, 1}, {1, 0, 1}, {1, 3, 1}, {1, 1, 15}, {1, 1, -1}})
         EXPECT_THROW(board->PlaceNumber(r, c, k), RangeError) << r << "," << c << "," << k;
     EXPECT_EQ(board->MoveCount, 0);
 }

@@ -135,10 +135,12 @@ TEST_F(ComposingTest, NumberListStaysInsideTheImage)
                           Case{"right", {w - 2, h / 2}, t + w - list->width(), -1},
                           Case{"bottom", {w / 2, h - 2}, -1, h - list->height()}}) {
         form->ShowNumberList(c.pointer.x(), c.pointer.y(), 1, 1);
-        if (c.left >= 0)
+        if (c.left >= 0) {
             EXPECT_EQ(list->x(), c.left) << c.where;
-        if (c.top >= 0)
+        }
+        if (c.top >= 0) {
             EXPECT_EQ(list->y(), c.top) << c.where;
+        }
     }
 }
 

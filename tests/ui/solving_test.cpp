@@ -85,7 +85,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(board().Cell(3, 3).Number, 0);
     EXPECT_EQ(board().Cell(2, 1).Number, 3);
     ChooseAndPlace(1, 3, 3);
-    for (const auto [row, col, k] : {std::array{2, 4, 2}, {2, 2, 1}, {3, 2, 3}, {3, 3, 2}})
+    for (const auto& [row, col, k] : {std::array{2, 4, 2}, {2, 2, 1}, {3, 2, 3}, {3, 3, 2}})
         ChooseAndPlace(row, col, k);
     EXPECT_TRUE(log.informations.empty());
     ClickBoard(Qt::RightButton, CellPixel(3, 4));
