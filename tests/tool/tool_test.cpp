@@ -1,8 +1,10 @@
 #include "files/puzzle_writer.h"
 #include "files/game_window.h"
 #include "files/puzzle_reader.h"
+#include "files/sample_puzzle.h"
 #include "files/text_file.h"
 #include "solver/generator.h"
+#include "solver/solver.h"
 #include "tool/tool.h"
 #include "view/board_renderer.h"
 
@@ -80,6 +82,16 @@ TEST_F(ToolTest, SolveTellsNoneOneOrSeveral)
 
     EXPECT_EQ(Run({"solve", UniquePuzzle(8, 8)}), ExitOk);
     EXPECT_NE(out.str().find("exactly one solution"), std::string::npos);
+}
+
+// The start-up puzzle is meant to be solved, so it must not leave the player guessing.
+TEST(SamplePuzzle, HasExactlyOneSolution)
+{
+    NullGameWindow window;
+    auto board = std::make_unique<Board>(window);
+    GameState state;
+    ReadPuzzleText(*board, state, window, SamplePuzzleText(), false);
+    EXPECT_EQ(Solve(*board).Outcome, Verdict::Unique);
 }
 
 TEST_F(ToolTest, SolvedGameFileCompletesWhenReplayed)
