@@ -12,19 +12,28 @@ TButton::TButton(const QString& caption, QWidget* parent, int tag) : QPushButton
     setFocusPolicy(Qt::NoFocus);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), label_(new QLabel(caption, this))
+TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(label_);
+    if (!caption.isEmpty())
+        SetCaption(caption);
 }
 
-void TPanel::SetCaption(const QString& caption) { label_->setText(caption); }
-QString TPanel::Caption() const { return label_->text(); }
+void TPanel::SetCaption(const QString& caption)
+{
+    if (label_ == nullptr) {
+        label_ = new QLabel(this);
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->addWidget(label_);
+    }
+    label_->setText(caption);
+}
+
+QString TPanel::Caption() const { return label_ != nullptr ? label_->text() : QString(); }
 
 void TPanel::SetColor(QColor color)
 {
@@ -35,9 +44,9 @@ void TPanel::SetColor(QColor color)
 
 void TPanel::SetFontColor(QColor color)
 {
-    QPalette p = label_->palette();
+    QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
-    label_->setPalette(p);
+    setPalette(p);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)

@@ -28,7 +28,7 @@ public:
     int Tag;
 };
 
-// A panel: a frame with an optional centred caption.
+// A panel: a frame with a centred caption once it has one.
 class TPanel : public QFrame {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* label_;
+    QLabel* label_ = nullptr;
 };
 
 class TRadioGroup : public QGroupBox {

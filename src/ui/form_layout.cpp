@@ -42,7 +42,6 @@ void TFormMain::BuildImagePanel()
     PanelImage = new TPanel(this);
     PanelImage->setFrameStyle(QFrame::NoFrame);
     auto* grid = new QGridLayout;
-    delete PanelImage->layout();
     PanelImage->setLayout(grid);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -99,7 +98,6 @@ void TFormMain::BuildMainPanel()
     PanelMain = new TPanel(this);
     PanelMain->setFixedWidth(134);
     PanelMain->setFont(DesignFont(FixedFace, 16, true));
-    delete PanelMain->layout();
     auto* column = new QVBoxLayout(PanelMain);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -112,8 +110,7 @@ void TFormMain::BuildMainPanel()
         panel = new TPanel(PanelMain);
         panel->setFixedHeight(height);
         panel->SetColor(InactiveCaption);
-        delete panel->layout();
-        auto* label = new QLabel(title, panel);
+            auto* label = new QLabel(title, panel);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(DesignFont(FixedFace, 16, true));
         SetTextColor(label, Qt::black);
@@ -155,7 +152,6 @@ void TFormMain::BuildMainPanel()
     PanelClose = new TPanel(PanelMain);
     PanelClose->setFrameStyle(QFrame::NoFrame);
     PanelClose->setFixedHeight(82);
-    delete PanelClose->layout();
     PanelSetsumei = new TPanel(PanelClose, QStringLiteral("説明を見る"));
     PanelSetsumei->setGeometry(0, 0, 132, 41);
     ButtonClose = new TButton(QStringLiteral("終了"), PanelClose);
