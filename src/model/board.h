@@ -47,6 +47,9 @@ struct CellPos {
     std::uint8_t Col = 0;
 };
 
+// RangeError unless both sides lie in 1..127.
+void CheckBoardSize(int rows, int cols);
+
 enum class Mode : std::uint8_t { Idle = 0, Edit = 1, Play = 2 };
 
 inline constexpr int MoveLogCapacity = 65535;

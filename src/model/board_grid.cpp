@@ -2,31 +2,27 @@
 #include "model/errors.h"
 
 #include <string>
+#include <utility>
 
 namespace qv {
 
-namespace {
-
-void CheckSide(int side, const char* what)
+void CheckBoardSize(int rows, int cols)
 {
-    if (side < 1 || side > MaxBoardSide)
-        throw RangeError(std::string(what) + " " + std::to_string(side) + " is outside 1..127");
+    for (const auto& [side, what] : {std::pair{rows, "row count"}, std::pair{cols, "column count"}})
+        if (side < 1 || side > MaxBoardSide)
+            throw RangeError(std::string(what) + " " + std::to_string(side) + " is outside 1..127");
 }
-
-}  // namespace
 
 void Board::SetSize(int rows, int cols)
 {
-    CheckSide(rows, "row count");
-    CheckSide(cols, "column count");
+    CheckBoardSize(rows, cols);
     RowCount = std::uint8_t(rows);
     ColCount = std::uint8_t(cols);
 }
 
 void Board::ResetGrid()
 {
-    CheckSide(RowCount, "row count");
-    CheckSide(ColCount, "column count");
+    CheckBoardSize(RowCount, ColCount);
     const int lastRow = 2 * RowCount;
     const int lastCol = 2 * ColCount;
     for (int i = 0; i <= lastRow; ++i) {

@@ -26,11 +26,6 @@ QStringList FileFilter(const QString& label)
     return filter;
 }
 
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
 }  // namespace
 
 FileDialogSetup TFormMain::OpenDialogSetup() const
@@ -88,10 +83,10 @@ void TFormMain::ButtonOpenClick(int tag)
     const std::optional<QString> path = boxes_->OpenFile(OpenDialogSetup());
     if (!path)
         return;
-    MemoMondai = LoadTextLines(Utf8(*path));
+    MemoMondai = LoadTextLines(path->toStdString());
     LoadRecords(State);
     ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
-    SetPuzzleName(State, *this, Utf8(*path));
+    SetPuzzleName(State, *this, path->toStdString());
     State.UnsavedChanges = false;
     DrawBoard();
     if (tag == 1) {
@@ -106,9 +101,9 @@ void TFormMain::ButtonSaveClick(int tag)
     const std::optional<QString> path = boxes_->SaveFile(SaveDialogSetup(QString::fromStdString(proposed)));
     if (!path)
         return;
-    WritePuzzleFile(*board_, State, Utf8(*path), tag == 2);
+    WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
     if (tag == 1)
-        SetPuzzleName(State, *this, Utf8(*path));
+        SetPuzzleName(State, *this, path->toStdString());
 }
 
 void TFormMain::ButtonCloseClick()

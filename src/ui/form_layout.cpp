@@ -80,8 +80,8 @@ void TFormMain::BuildImagePanel()
     MemoSetsumei->setFont(DesignFont(ProportionalFace, 19, true));
     MemoSetsumei->setGeometry(32, 0, 801, 569);
     QStringList help;
-    for (std::u8string_view line : HelpLines)
-        help << QString::fromUtf8(reinterpret_cast<const char*>(line.data()), qsizetype(line.size()));
+    for (const char* line : HelpLines)
+        help << QString::fromUtf8(line);
     MemoSetsumei->setPlainText(help.join('\n'));
     MemoSetsumei->hide();
 

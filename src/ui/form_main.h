@@ -127,8 +127,6 @@ public:
     int ScrollYokoPosition() const override;
     void SetScrollPositions(int tate, int yoko) override;
 
-    Boxes& Dialogs() { return *boxes_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

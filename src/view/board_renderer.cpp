@@ -1,7 +1,5 @@
 #include "view/board_renderer.h"
 
-#include "model/errors.h"
-
 #include <string>
 
 namespace qv {
@@ -12,19 +10,11 @@ constexpr int ThinPen = 1;
 constexpr int ThickPen = 5;
 constexpr int FramePen = 3;
 
-void CheckBoardSize(const Board& board)
-{
-    const auto fits = [](int side) { return side >= 1 && side <= MaxBoardSide; };
-    if (!fits(board.RowCount) || !fits(board.ColCount))
-        throw RangeError("board size " + std::to_string(board.RowCount) + " x " + std::to_string(board.ColCount) +
-                         " is outside 1..127");
-}
-
 }  // namespace
 
 void BoardRenderer::DrawFrame()
 {
-    CheckBoardSize(board_);
+    CheckBoardSize(board_.RowCount, board_.ColCount);
     const double rows = board_.RowCount;
     const double cols = board_.ColCount;
     surface_.FillCanvas(clOlive);

@@ -5,6 +5,7 @@
 #include "files/text_file.h"
 #include "solver/generator.h"
 #include "solver/solver.h"
+#include "tool/puzzle_file.h"
 #include "tool/tool.h"
 #include "view/board_renderer.h"
 
@@ -107,11 +108,7 @@ TEST_F(ToolTest, SolvedGameFileCompletesWhenReplayed)
     const std::size_t logged = ReadPuzzleText(*board, state, window, LoadTextLines(Path("Unique_.txt")), true);
     EXPECT_TRUE(board->IsSolved());
     EXPECT_EQ(board->MoveCount, logged);
-    int given = 0;
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 10; ++c)
-            given += board->Cell(r, c).Editable ? 0 : 1;
-    EXPECT_EQ(logged, std::size_t(100 - given));
+    EXPECT_EQ(logged, std::size_t(100 - GivenCount(*board)));
 
     out.str("");
     EXPECT_EQ(Run({"check", Path("Unique_.txt")}), ExitOk);

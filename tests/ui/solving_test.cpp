@@ -166,7 +166,7 @@ TEST_F(SolvingTest, ClicksOnLinesAndOffTheBoard)
     ClickBoard(Qt::LeftButton, {2, 2});
     ClickBoard(Qt::RightButton, {2, 2});
     EXPECT_FALSE(form->RadioGroupKazu->isVisible());
-    EXPECT_EQ(board().MoveCount, 1 + 1);
+    EXPECT_EQ(board().MoveCount, 2);
 }
 
 TEST_F(SolvingTest, LargeRoomsOfferNumbersUpToFourteen)

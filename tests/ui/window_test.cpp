@@ -5,6 +5,7 @@
 #include "view/board_renderer.h"
 
 #include <QApplication>
+#include <QTextBlock>
 
 namespace qv::test {
 namespace {
@@ -30,11 +31,13 @@ TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ソラネパズル　カルネド"));
     EXPECT_EQ(form->State.BestTime, 0);
     EXPECT_EQ(form->MemoSetsumei->document()->blockCount(), 33);
+    EXPECT_EQ(form->MemoSetsumei->document()->findBlockByNumber(1).text(), QStringLiteral("  ソラネパズル　カルネド"));
+    EXPECT_EQ(form->MemoSetsumei->document()->findBlockByNumber(32).text(), QStringLiteral(" "));
     EXPECT_FALSE(QFile::exists(Path("RecQuorvantile.txt")));
 
     EXPECT_EQ(PixelColor({2, 2}), clOlive);
     EXPECT_EQ(PixelColor(CellPixel(1, 1)), BoardColor);
-    EXPECT_EQ(PixelColor(PixelAt(-17, 0) + QPoint(0, 0)), clBlack);   // the frame
+    EXPECT_EQ(PixelColor(PixelAt(-17, 0)), clBlack);   // the frame
 }
 
 TEST_F(WindowTest, ButtonsTakeNoFocus)
@@ -243,12 +246,13 @@ TEST_F(WindowTest, HelpShowsWhilePressedAndLeftButtonKeepsTheMouse)
 TEST_F(WindowTest, ArrowKeysPanAndNoKeyReachesTheControls)
 {
     const int zoom = form->TrackBarUnit->value();
+    ASSERT_TRUE(CellShows(1, 4, clRed));   // a given 1 of the sample
     QTest::keyPress(form->TrackBarUnit, Qt::Key_Left);
     EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -2);
     EXPECT_EQ(form->ScrollBarYoko->value(), -2);
-    EXPECT_EQ(PixelColor(CellPixel(1, 3)), BoardColor);   // the frame only, no numbers
+    EXPECT_FALSE(CellShows(1, 4, clRed));   // the frame only, no numbers
     QTest::keyRelease(form->TrackBarUnit, Qt::Key_Left);
-    EXPECT_EQ(PixelColor(CellPixel(1, 4)) == BoardColor, false);   // the given 1 is back
+    EXPECT_TRUE(CellShows(1, 4, clRed));
     QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_DOUBLE_EQ(form->View().ViewCentre.Y, 17);
     QTest::keyClick(form->TrackBarUnit, Qt::Key_PageDown);
