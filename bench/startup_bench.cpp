@@ -7,6 +7,7 @@
 //   startup_bench [RUNS]     (QT_QPA_PLATFORM=offscreen unless a display is set)
 
 #include "ui/board_image_widget.h"
+#include "ui/desktop_identity.h"
 #include "ui/form_main.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int Child(int argc, char** argv)
 {
     std::vector<double> times{NowMs()};
     QApplication app(argc, argv);
+    qv::ApplyDesktopIdentity();
     times.push_back(NowMs());
     qv::TFormMain form;
     times.push_back(NowMs());

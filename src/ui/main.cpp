@@ -1,3 +1,4 @@
+#include "ui/desktop_identity.h"
 #include "ui/form_main.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("org.quorvantile.Quorvantile"));
+    qv::ApplyDesktopIdentity();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Composes and solves room-and-number puzzles."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
