@@ -104,7 +104,8 @@ TEST_F(OutsideFilesTest, UnsavedChangesAreAskedForAndCancelKeepsEverything)
 TEST_F(OutsideFilesTest, UnreadableFileShowsAnErrorAndKeepsTheBoard)
 {
     WriteFile(Path("Bad.txt"), "   3   4\r\n+---+\r\n");
-    for (const char* name : {"Bad.txt", "Missing.txt"}) {
+    QDir(dir.path()).mkdir(QStringLiteral("Folder.txt"));
+    for (const char* name : {"Bad.txt", "Missing.txt", "Folder.txt"}) {
         form->OpenFromOutside(Path(name));
         EXPECT_EQ(log.errors.size(), 1u) << name;
         EXPECT_EQ(board().RowCount, 17) << name;
