@@ -73,6 +73,9 @@ deb=${debs[0]}
 dpkg-deb --info "$deb"
 same_files "the package" "$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | sort)"
 [ "$(dpkg-deb --field "$deb" Package)" = quorvantile ] || fail "the package is not named quorvantile"
+version=$(dpkg-deb --field "$deb" Version)
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no release $version, the package's version"
 depends=$(dpkg-deb --field "$deb" Depends)
 depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
