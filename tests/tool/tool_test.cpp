@@ -149,7 +149,9 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"solve", example, "-o"}, ExitUsage, "needs a value"},
              {{"solve", example, "--fast"}, ExitUsage, "unknown option"},
              {{"solve", Path("Missing.txt")}, ExitError, "Missing.txt"},
-             {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "cannot write"},
+             {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "folder was not found"},
+             {{"render", example, "-o", Path("x.png"), "-o", Path("y.png")}, ExitUsage, "-o given twice"},
+             {{"solve", "--", "-o"}, ExitError, "cannot open -o: not found"},
          }) {
         err.str("");
         EXPECT_EQ(Run(c.args), c.status) << c.says;
