@@ -8,8 +8,8 @@
 namespace qv {
 
 // The largest file that the readers take. The largest valid puzzle file, a
-// 127 x 127 game with 65,535 moves, has 983,054 bytes: a 10-byte header,
-// 255 grid lines of 257 bytes, a log header of at most 19 bytes and 65,535
+// 127 x 127 game with 65,535 moves, has 983,053 bytes: a 10-byte header,
+// 255 grid lines of 257 bytes, a log header of at most 18 bytes and 65,535
 // move lines of 14. Four times that leaves room for the blanks and extra
 // lines that the reader skips.
 inline constexpr std::size_t MaxPuzzleFileBytes = std::size_t(4) << 20;
