@@ -1,7 +1,7 @@
 #include "files/best_time_records.h"
 
-#include "disk/locked_file.h"
 #include "disk/escaped_text.h"
+#include "disk/locked_file.h"
 #include "disk/safe_save.h"
 #include "files/captions.h"
 #include "files/file_errors.h"

@@ -41,11 +41,6 @@ std::vector<std::string> LoadTextLines(const std::string& path)
     return SplitLines(text);
 }
 
-void SaveTextFile(const std::string& path, std::string_view content)
-{
-    SaveFileContent(path, content);
-}
-
 std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string content;
@@ -56,7 +51,7 @@ std::string JoinLines(const std::vector<std::string>& lines)
 
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    SaveTextFile(path, JoinLines(lines));
+    SaveFileContent(path, JoinLines(lines));
 }
 
 }  // namespace qv

@@ -24,11 +24,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 // read. Throws FileError naming the path and saying why.
 std::vector<std::string> LoadTextLines(const std::string& path);
 
-// Replaces the file's content safely (SaveFileContent). Throws FileError
-// naming the path.
-void SaveTextFile(const std::string& path, std::string_view content);
-
-// Each line followed by CR LF.
+// Each line followed by CR LF; saved with SaveFileContent.
 std::string JoinLines(const std::vector<std::string>& lines);
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
 
