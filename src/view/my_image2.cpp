@@ -1,6 +1,6 @@
 #include "view/my_image2.h"
 
-#include "platform/division_error.h"
+#include "platform/graphics_errors.h"
 #include "view/pixel_math.h"
 
 #include <algorithm>
