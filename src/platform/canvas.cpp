@@ -141,9 +141,20 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
 {
-    if (impl_->BrushStyle != bsSolid)
+    FloodFill(x, y, colour, style, ClipRect());
+}
+
+void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style, const TRect& within)
+{
+    const Raster all = impl_->Pixels();
+    const int left = std::max(within.Left, 0);
+    const int top = std::max(within.Top, 0);
+    const int right = std::min(within.Right, all.Width);
+    const int bottom = std::min(within.Bottom, all.Height);
+    if (impl_->BrushStyle != bsSolid || x < left || x >= right || y < top || y >= bottom)
         return;
-    impl_->Filler.Fill(impl_->Pixels(), x, y, PixelOf(colour), style, PixelOf(impl_->BrushColor));
+    const Raster part{&all.At(left, top), right - left, bottom - top, all.Stride};
+    impl_->Filler.Fill(part, x - left, y - top, PixelOf(colour), style, PixelOf(impl_->BrushColor));
 }
 
 TColor TCanvas::Pixel(int x, int y) const

@@ -55,6 +55,8 @@ public:
 
     // With the brush, from (x, y); see FloodFiller for the two modes.
     void FloodFill(int x, int y, TColor colour, TFillStyle style);
+    // The same, never leaving `within` (Right and Bottom excluded).
+    void FloodFill(int x, int y, TColor colour, TFillStyle style, const TRect& within);
     // clInvalid outside the raster.
     TColor Pixel(int x, int y) const;
 

@@ -116,6 +116,20 @@ TEST_F(ComposingTest, ThickToThinLeavesAWhiteBandUntilTheNextFullDrawing)
     EXPECT_EQ(PixelColor(edge + QPoint(2, 0)), BoardColor);
 }
 
+TEST_F(ComposingTest, CellFillNeverLeavesItsCell)
+{
+    NewTenByTen();
+    GiveNumber(1, 9, 5);
+    // Thick and thin again: the erasing stroke cuts the frame and the line below.
+    Stroke({{1, 18}});
+    Stroke({{1, 18}});
+    GiveNumber(1, 10, 3);
+    EXPECT_EQ(PixelColor({2, 2}), clOlive);
+    EXPECT_TRUE(CellShows(1, 9, clBlue));
+    EXPECT_TRUE(CellShows(1, 10, clBlue));
+    EXPECT_EQ(PixelColor(CellPixel(2, 10)), BoardColor);
+}
+
 TEST_F(ComposingTest, NumberListStaysInsideTheImage)
 {
     NewTenByTen();
