@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qv {
 
@@ -58,13 +59,21 @@ void TFormMain::BoardImageMouseMove(TShiftState, int x, int y)
 
 void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y)
 {
-    if (view_->DragMouseUp())
+    // A stroke ends with the release of its button, also when that release
+    // ends a drag of the view as well.
+    const bool strokeEnded = button == mbLeft && std::exchange(StrokeActive, false);
+    if (view_->DragMouseUp()) {
+        State.UnsavedChanges = State.UnsavedChanges || strokeEnded;
+        return;
+    }
+    // Only the left button keeps the mouse until its release; the others
+    // count only over the image.
+    if (button != mbLeft && (x < 0 || y < 0 || x >= BoardImage->Width() || y >= BoardImage->Height()))
         return;
     const WorldPoint point = BoardImage->PixelToWorld(x, y);
     const NodePos cell = CellAtPoint(*board_, point);
     if (board_->AppMode == Mode::Edit) {
         if (button == mbLeft) {
-            StrokeActive = false;
             State.UnsavedChanges = true;
         } else if (button == mbRight && IsCell(*board_, cell)) {
             ShowNumberList(x, y, cell.Row, cell.Col);

@@ -130,6 +130,50 @@ TEST_F(ComposingTest, CellFillNeverLeavesItsCell)
     EXPECT_EQ(PixelColor(CellPixel(2, 10)), BoardColor);
 }
 
+TEST_F(ComposingTest, DragsAndStrokesEndWhereverTheirButtonIsReleased)
+{
+    NewTenByTen();
+    QWidget* image = form->BoardImageHost;
+    const QPoint outside(-40, -40);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(image, button, Qt::ControlModifier, CellPixel(5, 5));
+        QTest::mouseMove(image, CellPixel(5, 6));
+        QTest::mouseRelease(image, button, {}, outside);
+        EXPECT_FALSE(form->View().Panning) << button;
+        EXPECT_FALSE(form->RadioGroupKazu->isVisible()) << button;
+    }
+    const WorldPoint centre = form->View().ViewCentre;
+    Stroke({{1, 10}});
+    QTest::mouseMove(image, NodePixel(1, 14));   // hovering, no button held
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, centre.X);
+    EXPECT_EQ(board().BoardGrid[1][10].Style, 2);
+    EXPECT_EQ(board().BoardGrid[1][12].Style, 1);
+    EXPECT_EQ(board().BoardGrid[1][14].Style, 1);
+
+    // The stroke's button let go while a drag of the view runs.
+    QTest::mousePress(image, Qt::LeftButton, {}, NodePixel(3, 10));
+    QTest::mousePress(image, Qt::RightButton, Qt::ControlModifier, NodePixel(3, 10));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, NodePixel(3, 10));
+    QTest::mouseRelease(image, Qt::RightButton, {}, outside);
+    QTest::mouseMove(image, NodePixel(3, 14));
+    EXPECT_EQ(board().BoardGrid[3][10].Style, 2);
+    EXPECT_EQ(board().BoardGrid[3][12].Style, 1);
+    EXPECT_EQ(board().BoardGrid[3][14].Style, 1);
+}
+
+TEST_F(ComposingTest, SideButtonsDoNothing)
+{
+    NewTenByTen();
+    form->State.UnsavedChanges = false;
+    for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton}) {
+        ClickBoard(button, NodePixel(1, 10));
+        ClickBoard(button, CellPixel(2, 2));
+    }
+    EXPECT_EQ(board().BoardGrid[1][10].Style, 1);
+    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+}
+
 TEST_F(ComposingTest, NumberListStaysInsideTheImage)
 {
     NewTenByTen();

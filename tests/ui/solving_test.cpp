@@ -169,6 +169,16 @@ TEST_F(SolvingTest, ClicksOnLinesAndOffTheBoard)
     EXPECT_EQ(board().MoveCount, 2);
 }
 
+TEST_F(SolvingTest, SideButtonsPlaceNothing)
+{
+    Click(form->ButtonStart);
+    ClickBoard(Qt::RightButton, CellPixel(3, 1));   // choose 1
+    ClickBoard(Qt::BackButton, CellPixel(1, 4));
+    ClickBoard(Qt::ForwardButton, CellPixel(1, 4));
+    EXPECT_EQ(board().Cell(1, 4).Number, 0);
+    EXPECT_EQ(board().MoveCount, 0);
+}
+
 TEST_F(SolvingTest, LargeRoomsOfferNumbersUpToFourteen)
 {
     ChooseMenu(0);
