@@ -23,6 +23,7 @@ const std::array<QString, MaxNumber + 1> NumberTexts{
 };
 
 constexpr int ListFontHeight = -12;
+constexpr int ListDesignWidth = 49;
 
 bool IsHorizontalEdge(NodePos edge)
 {
@@ -124,6 +125,8 @@ void TFormMain::FillNumberList(std::uint16_t n)
         items << NumberTexts[std::size_t(k)];
     RadioGroupKazu->SetItems(items);
     RadioGroupKazu->setFixedHeight(ListFontHeight * -2 * (last + 1));
+    // Two-digit items need more than the designed width.
+    RadioGroupKazu->setFixedWidth(std::max(ListDesignWidth, RadioGroupKazu->sizeHint().width()));
 }
 
 void TFormMain::ShowNumberList(int px, int py, int row, int col)
@@ -149,19 +152,25 @@ void TFormMain::RadioGroupKazuClick()
     const int k = RadioGroupKazu->ItemIndex();
     if (k < 0)
         return;
+    RadioGroupKazu->hide();
+    // The cell may belong to an earlier board.
+    if (!IsCell(*board_, {ListCell.Row, ListCell.Col}))
+        return;
     if (board_->AppMode == Mode::Edit) {
         board_->PlaceNumber(ListCell.Row, ListCell.Col, k);
         const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - board_->ColCount,
                                                      2.0 * ListCell.Row - 1 - board_->RowCount);
         QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
         State.UnsavedChanges = true;
-        RadioGroupKazu->hide();
         return;
     }
+    const std::uint8_t before = board_->Cell(ListCell.Row, ListCell.Col).Number;
     board_->SelectNumber(k);
     board_->PlaceNumber(ListCell.Row, ListCell.Col, board_->CurrentNumber);
+    // A move made through the list is a change of the game, as a click's is.
+    if (board_->Cell(ListCell.Row, ListCell.Col).Number != before)
+        State.UnsavedChanges = true;
     CheckCompletion();
-    RadioGroupKazu->hide();
 }
 
 }  // namespace qv

@@ -55,7 +55,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 4);   // the blank and 1..3 of a room of three
     Choose(form->RadioGroupKazu, 1);
     EXPECT_EQ(board().Cell(1, 1).Number, 1);
-    EXPECT_FALSE(form->State.UnsavedChanges);   // a choice from the list does not mark the game
+    EXPECT_TRUE(form->State.UnsavedChanges);   // a move through the list marks the game, as a click does
     EXPECT_TRUE(form->ButtonUndo->isEnabled());
 
     ClickBoard(Qt::RightButton, CellPixel(3, 1));   // the given 1 chooses 1
