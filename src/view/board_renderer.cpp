@@ -12,11 +12,13 @@ constexpr int ThickPen = 5;
 constexpr int FramePen = 3;
 
 // The designed widths hold from 10 pixels a unit (cells of 20); below, thick
-// lines narrow with the cells, never to the width of a thin one, so that a
-// board fitted at a small zoom still shows its rooms.
+// lines narrow with the cells, to no less than three times a thin one, so
+// that a board fitted at a small zoom shows its rooms and not a black mass.
+constexpr int NarrowestThick = 3;
+
 int ThickWidth(int unit)
 {
-    return std::clamp(unit / 2, ThinPen + 1, ThickPen);
+    return std::clamp(unit / 2, NarrowestThick, ThickPen);
 }
 
 }  // namespace

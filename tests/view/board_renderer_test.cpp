@@ -221,7 +221,7 @@ TEST_F(BoardRendererTest, SmallZoomsShowRoomsAndKeepNumbersInTheirCells)
     struct Case {
         int unit, thick;
     };
-    for (const Case z : {Case{3, 2}, Case{4, 2}, Case{5, 2}, Case{7, 3}, Case{9, 4}, Case{10, 5}, Case{16, 5}}) {
+    for (const Case z : {Case{3, 3}, Case{4, 3}, Case{5, 3}, Case{7, 3}, Case{9, 4}, Case{10, 5}, Case{16, 5}}) {
         image.SetUnit(z.unit);
         image.SetFontSize(z.unit);
         const TPoint thin = NodePixel(3, 4);     // between cells (2, 2) and (2, 3), both room b
