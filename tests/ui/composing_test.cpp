@@ -5,6 +5,9 @@
 namespace qv::test {
 namespace {
 
+const std::string Example =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
+
 class ComposingTest : public FormTest {
 protected:
     void SetUp() override
@@ -78,8 +81,7 @@ TEST_F(ComposingTest, BoardDrawnByMouseIsSavedAsDrawn)
 
 TEST_F(ComposingTest, ExampleChangedByMouse)
 {
-    WriteFile(Path("Example.txt"),
-              "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n");
+    WriteFile(Path("Example.txt"), Example);
     boxes->fileAnswers.push_back(Path("Example.txt"));
     Click(form->ButtonOpen);
     Stroke({{1, 4}});
@@ -200,6 +202,31 @@ TEST_F(ComposingTest, NumberListStaysInsideTheImage)
             EXPECT_EQ(list->y(), c.top) << c.where;
         }
     }
+}
+
+TEST_F(ComposingTest, NumberListClosesWhenTheBoardChanges)
+{
+    WriteFile(Path("Example.txt"), Example);
+    Click(form->ButtonNew);
+    Choose(form->RadioGroupSize, 3);   // 50 x 64
+    const std::function<void()> changes[] = {
+        [this] { NewTenByTen(); },
+        [this] {
+            boxes->fileAnswers.push_back(Path("Example.txt"));
+            Click(form->ButtonOpen);
+        },
+    };
+    for (const auto& change : changes) {
+        ClickBoard(Qt::RightButton, CellPixel(board().RowCount, board().ColCount));
+        ASSERT_TRUE(form->RadioGroupKazu->isVisible());
+        form->State.UnsavedChanges = false;
+        change();
+        EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+    }
+    // Opened for a cell of a board now gone, the list changes nothing.
+    form->ShowNumberList(10, 10, 50, 64);
+    Choose(form->RadioGroupKazu, 3);
+    EXPECT_FALSE(form->RadioGroupKazu->isVisible());
 }
 
 TEST_F(ComposingTest, ChoosingAGivenMovesThePointerToTheNextCell)
