@@ -60,11 +60,12 @@ void TFormMain::BoardImageMouseMove(TShiftState, int x, int y)
 
 void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y)
 {
-    // A stroke ends with the release of its button, also when that release
-    // ends a drag of the view as well.
+    // A stroke ends with the release of its button, even when that release
+    // also ends a drag of the view.
     const bool strokeEnded = button == mbLeft && std::exchange(StrokeActive, false);
     if (view_->DragMouseUp()) {
-        State.UnsavedChanges = State.UnsavedChanges || strokeEnded;
+        if (strokeEnded)
+            State.UnsavedChanges = true;
         return;
     }
     // Only the left button keeps the mouse until its release; the others
