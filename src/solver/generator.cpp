@@ -16,6 +16,12 @@ namespace {
 
 // Fresh starts from the same draws before giving up.
 constexpr int FillAttempts = 100;
+// Half the side of the square around a given that shows it unneeded in a
+// millisecond.
+constexpr int NearReach = 5;
+// Dead ends the SAT solver may meet in showing a given unneeded on the whole
+// board before the given is kept.
+constexpr int BoardConflicts = 1000;
 
 void CheckRange(int value, int top, const char* what)
 {
@@ -54,9 +60,9 @@ void GeneratePuzzle(const GeneratorOptions& options, Board& board)
         thin(StaysDecided);
     } else {
         GivensForUniqueness(puzzle, random);
-        thin(StaysUniqueNearby);
+        thin([](Puzzle& puzzle, int cell) { return StaysUniqueNearby(puzzle, cell, NearReach); });
         if (options.Thin == Thinning::Minimal)
-            thin(StaysUniqueOnBoard);
+            thin([](Puzzle& puzzle, int cell) { return StaysUniqueOnBoard(puzzle, cell, BoardConflicts); });
     }
     WritePuzzle(puzzle, board);
 }

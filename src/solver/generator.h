@@ -7,10 +7,11 @@
 namespace qv {
 
 // How far given numbers are thinned: Decided keeps enough for propagation
-// alone to decide every cell; Unique takes away the givens that a look
-// around each shows unneeded, in seconds even on the largest board; Minimal
-// then takes away every given that the solution stays unique without, which
-// takes minutes on large boards. A target difficulty picks its own test.
+// alone to decide every cell; Unique keeps the givens that a look around
+// each shows needed, in seconds even on the largest board; Minimal then takes
+// away nearly every given that the solution stays unique without, so that
+// propagation alone seldom finishes the puzzle, at about half a minute for
+// 50 x 64. A target difficulty picks its own test.
 enum class Thinning : std::uint8_t { Decided, Unique, Minimal };
 
 struct GeneratorOptions {

@@ -133,6 +133,8 @@ void SatSearch::Prefer(const Candidates& solution)
         sat_->phase(Var(cell, std::countr_zero(solution[cell])));
 }
 
+void SatSearch::LimitConflicts(int conflicts) { sat_->limit("conflicts", conflicts); }
+
 void SatSearch::Require(int cell, int k)
 {
     sat_->add(Var(cell, k));

@@ -41,6 +41,8 @@ public:
     // Tries the numbers of `solution` first, so that what is found lies
     // near it.
     void Prefer(const Candidates& solution);
+    // The next Find answers Stopped after that many dead ends.
+    void LimitConflicts(int conflicts);
     // From now on, `cell` holds k.
     void Require(int cell, int k);
 

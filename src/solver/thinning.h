@@ -15,11 +15,13 @@ bool StaysDecided(Puzzle& puzzle, int cell);
 
 // No filling of a square around the cell puts another number there: quick,
 // and blind to what lies beyond the square.
-bool StaysUniqueNearby(Puzzle& puzzle, int cell);
+bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach);
 
-// No solution of the whole board puts another number there: exact, and the
-// slowest as the givens get few.
-bool StaysUniqueOnBoard(Puzzle& puzzle, int cell);
+// No solution of the whole board puts another number there, as the SAT
+// solver shows within `conflicts` dead ends; when it cannot, the given
+// stays. The count, unlike a time limit, keeps the outcome the same on
+// every machine.
+bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts);
 
 // Replaces the givens of a numbered board, all of its numbers, by a set
 // that keeps the solution unique: from none, one given is put back in every
