@@ -26,9 +26,13 @@ constexpr std::size_t KeptSolutions = 2;
 
 SolveResult Solve(const Board& board, std::size_t limit, const SolveBudget& budget)
 {
+    return Solve(PuzzleOf(board), limit, budget);
+}
+
+SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& budget)
+{
     if (limit < DefaultSolutionLimit)
         throw RangeError("solution limit " + std::to_string(limit) + " is below 2");
-    const Puzzle puzzle = PuzzleOf(board);
     SolveResult result;
     result.Reasons = FindObstacles(puzzle);
     if (!result.Reasons.empty())

@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "solver/budget.h"
 #include "solver/obstacles.h"
+#include "solver/puzzle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,10 @@ inline constexpr std::size_t DefaultSolutionLimit = 2;
 // tell one solution from several, and for a board whose rooms have not been
 // analysed.
 SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
+
+// The same on a snapshot taken with PuzzleOf, for a worker thread while the
+// board itself may change.
+SolveResult Solve(const Puzzle& puzzle, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
 
 // The plain reasons why the board cannot be solved (see Obstacle); empty
 // when there are none, which does not mean the board has a solution.
