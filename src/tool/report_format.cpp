@@ -17,12 +17,10 @@ ReportFormat FormatFrom(const CommandLine& line)
 std::string TsvLine(const std::vector<std::string>& fields)
 {
     std::string line;
-    for (const std::string& field : fields) {
-        if (!line.empty() || &field != &fields.front())
-            line += '\t';
-        std::string clean = field;
-        std::ranges::replace_if(clean, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-        line += clean;
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        std::string field = fields[n];
+        std::ranges::replace_if(field, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+        line += (n > 0 ? "\t" : "") + field;
     }
     return line + "\n";
 }
