@@ -37,7 +37,8 @@ const char* const SolveHelp =
     "several, none, unknown or error), seconds, and the reasons or the error.\n"
     "\n"
     "Exit status: 0 exactly one solution, 3 none, 4 more than one, 5 unknown,\n"
-    "1 error. With several files, 1 when a file could not be solved, else 0.\n";
+    "1 error. With several files: 1 when a file could not be read, 5 when Ctrl-C\n"
+    "ended the batch (the file being solved gets its line), else 0.\n";
 
 std::optional<double> TimeoutFrom(const CommandLine& line)
 {
