@@ -54,15 +54,26 @@ void SatSearch::Encode(const std::vector<bool>& cutRooms)
             for (std::size_t b = a + 1; b < some.size(); ++b)
                 Exclude(some[a], some[b]);
     };
+    // Large boards take long enough here for a deadline to matter.
+    const auto spent = [&] { return stopped_ = stopped_ || budget_.Spent(); };
     for (int cell : open_) {
+        if (spent())
+            return;
         some.clear();
-        for (int k = 1; k <= MaxNumber; ++k)
-            if (Var(cell, k) != 0)
-                some.push_back(Var(cell, k));
+        for (int k = 1; k <= MaxNumber; ++k) {
+            const int own = Var(cell, k);
+            if (own == 0)
+                continue;
+            some.push_back(own);
+            puzzle_.ForEachInReach(cell, k, [&](int other) {
+                if (other > cell && Var(other, k) != 0)
+                    Exclude(own, Var(other, k));
+            });
+        }
         Clause(some);
         atMostOne();
     }
-    for (std::size_t room = 0; room < puzzle_.Rooms.size(); ++room) {
+    for (std::size_t room = 0; room < puzzle_.Rooms.size() && !spent(); ++room) {
         const bool whole = room >= cutRooms.size() || !cutRooms[room];
         for (int k = 1; k <= MaxNumber; ++k) {
             some.clear();
@@ -75,22 +86,6 @@ void SatSearch::Encode(const std::vector<bool>& cutRooms)
             if (whole)
                 Clause(some);
             atMostOne();
-        }
-    }
-    // Large boards take long enough here for a deadline to matter.
-    for (int cell : open_) {
-        if (budget_.Spent()) {
-            stopped_ = true;
-            return;
-        }
-        for (int k = 1; k <= MaxNumber; ++k) {
-            const int own = Var(cell, k);
-            if (own == 0)
-                continue;
-            puzzle_.ForEachInReach(cell, k, [&](int other) {
-                if (other > cell && Var(other, k) != 0)
-                    Exclude(own, Var(other, k));
-            });
         }
     }
 }
