@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <string>
 
 namespace qv {
@@ -21,6 +22,7 @@ SolutionGrid GridOf(const Puzzle& puzzle, const Candidates& solution)
 }
 
 constexpr std::size_t KeptSolutions = 2;
+constexpr int ProbeStretch = 128;
 
 }  // namespace
 
@@ -42,6 +44,19 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     Candidates settled;
     if (!propagator.Start(settled))
         return result;
+    // Probing halves what the SAT solver gets on large boards; it goes a
+    // row or so at a time to keep to the budget.
+    std::vector<int> cells;
+    for (int first = 0; first < puzzle.CellCount(); first += ProbeStretch) {
+        if (budget.Spent()) {
+            result.Outcome = Verdict::Unknown;
+            return result;
+        }
+        cells.resize(std::size_t(std::min(ProbeStretch, puzzle.CellCount() - first)));
+        std::iota(cells.begin(), cells.end(), first);
+        if (!propagator.Probe(settled, cells))
+            return result;
+    }
     budget.Report(SolveStage::Encoding);
     SatSearch search(puzzle, settled, budget);
     Candidates solution;
