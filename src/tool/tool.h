@@ -16,6 +16,9 @@ inline constexpr int ExitUnknown = 5;   // a solve stopped by its time limit or 
 
 // The command line without the program name; what a user reads goes to out,
 // what went wrong to err.
+// The program that draws, beside quorvantile-tool.
+inline constexpr const char* RenderProgram = "quorvantile-render";
+
 int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
