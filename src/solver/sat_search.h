@@ -29,7 +29,7 @@ public:
     // Candidates as propagation left them are consistent with every
     // decided cell, so only the open cells need variables; other candidates
     // need them everywhere. Encoding a large board takes a while and stops
-    // early when the budget is spent; Next then answers Stopped.
+    // early when the budget is spent; Find then answers Stopped.
     SatSearch(const Puzzle& puzzle, const Candidates& candidates, const SolveBudget& budget,
               const SatScope& scope = {});
     ~SatSearch();
@@ -46,11 +46,11 @@ public:
     // From now on, `cell` holds k.
     void Require(int cell, int k);
 
-    // Variable of `cell` holding k; 0 where it cannot.
-    int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
-
 private:
     static constexpr std::size_t Slots = 16;
+
+    // Variable of `cell` holding k; 0 where it cannot.
+    int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
 
     void Encode(const std::vector<bool>& cutRooms);
 

@@ -44,8 +44,9 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     Candidates settled;
     if (!propagator.Start(settled))
         return result;
-    // Probing halves what the SAT solver gets on large boards; it goes a
-    // row or so at a time to keep to the budget.
+    // Probing leaves the SAT solver less to do on large boards (a third
+    // less time on a thinned 50 x 64); it goes a stretch of cells at a time
+    // to keep to the budget.
     std::vector<int> cells;
     for (int first = 0; first < puzzle.CellCount(); first += ProbeStretch) {
         if (budget.Spent()) {
