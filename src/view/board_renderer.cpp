@@ -86,30 +86,28 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
         surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
     surface_.SetFontColor(node.Number == board_.CurrentNumber ? clRed : clBlue);
     surface_.SetFontStyle(node.Editable ? TFontStyles{} : TFontStyles{fsBold, fsUnderline});
-    return node.Number == 0 || WriteNumber(x, y, node.Number, !node.Editable);
+    return node.Number == 0 || WriteNumber(x, y, centre, node.Number, !node.Editable);
 }
 
 // A number too large for its cell at the surface's font size is written
 // smaller, so that its box never covers the lines around the cell.
-bool BoardRenderer::WriteNumber(double x, double y, int number, bool given)
+bool BoardRenderer::WriteNumber(double x, double y, TPoint centre, int number, bool given)
 {
     const FittedText& fitted = Fit(number, given);
-    const TPoint centre = surface_.WorldToPixel(x, y);
-    // The box as WriteText centres it, against the inside of the cell.
-    const TPoint corner = surface_.WorldToPixel(x - 1, y - 1);
-    const TPoint opposite = surface_.WorldToPixel(x + 1, y + 1);
+    // The box as WriteText centres it; beyond the raster it draws nothing.
     const int left = centre.X - fitted.Box.cx / 2;
     const int top = centre.Y - fitted.Box.cy / 2;
-    const bool inside = left > std::min(corner.X, opposite.X) && left + fitted.Box.cx <= std::max(corner.X, opposite.X) &&
-                        top > std::min(corner.Y, opposite.Y) && top + fitted.Box.cy <= std::max(corner.Y, opposite.Y);
     if (left + fitted.Box.cx < 0 || left >= surface_.Width() || top + fitted.Box.cy < 0 || top >= surface_.Height())
-        return inside;
+        return true;
+    const TPoint corner = surface_.WorldToPixel(x - 1, y - 1);
+    const TPoint opposite = surface_.WorldToPixel(x + 1, y + 1);
     TCanvas& canvas = surface_.Canvas();
     const int size = canvas.FontSize();
     canvas.SetFontSize(fitted.Size);
     surface_.WriteTextBeside(x, y, 0, 0, std::to_string(number));
     canvas.SetFontSize(size);
-    return inside;
+    return left > std::min(corner.X, opposite.X) && left + fitted.Box.cx <= std::max(corner.X, opposite.X) &&
+           top > std::min(corner.Y, opposite.Y) && top + fitted.Box.cy <= std::max(corner.Y, opposite.Y);
 }
 
 const BoardRenderer::FittedText& BoardRenderer::Fit(int number, bool given)

@@ -49,9 +49,10 @@ private:
     bool PaintFrame();
     // DrawCell, whose fill may be left out when the cell's inside is known to
     // hold only the board colour and black lines; true when its number, if
-    // any, stays inside the cell.
+    // any, stays inside the cell or does not show.
     bool PaintCell(std::uint8_t i, std::uint8_t j, bool fill);
-    bool WriteNumber(double x, double y, int number, bool given);
+    // The number centred on world (x, y), which is pixel centre.
+    bool WriteNumber(double x, double y, TPoint centre, int number, bool given);
     // Fitting a number takes several measurements; a board has thousands.
     const FittedText& Fit(int number, bool given);
 
