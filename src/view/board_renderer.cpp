@@ -1,6 +1,7 @@
 #include "view/board_renderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace qv {
@@ -19,6 +20,11 @@ constexpr int NarrowestThick = 3;
 int ThickWidth(int unit)
 {
     return std::clamp(unit / 2, NarrowestThick, ThickPen);
+}
+
+TFontStyles NumberStyle(bool given)
+{
+    return given ? TFontStyles{fsBold, fsUnderline} : TFontStyles{};
 }
 
 }  // namespace
@@ -85,7 +91,7 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
     if (fill && centre.X >= 0 && centre.Y >= 0 && centre.X < surface_.Width() && centre.Y < surface_.Height())
         surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
     surface_.SetFontColor(node.Number == board_.CurrentNumber ? clRed : clBlue);
-    surface_.SetFontStyle(node.Editable ? TFontStyles{} : TFontStyles{fsBold, fsUnderline});
+    surface_.SetFontStyle(NumberStyle(!node.Editable));
     return node.Number == 0 || WriteNumber(x, y, centre, node.Number, !node.Editable);
 }
 
@@ -119,6 +125,8 @@ const BoardRenderer::FittedText& BoardRenderer::Fit(int number, bool given)
         fitting_ = {room, size, canvas.FontPitch(), {}};
     std::optional<FittedText>& slot = fitting_.Texts[given][std::size_t(number)];
     if (!slot) {
+        const TFontStyles style = canvas.FontStyle();
+        canvas.SetFontStyle(NumberStyle(given));
         const std::string text = std::to_string(number);
         const auto fits = [&] {
             const TSize box = canvas.TextExtent(text);
@@ -129,8 +137,30 @@ const BoardRenderer::FittedText& BoardRenderer::Fit(int number, bool given)
             canvas.SetFontSize(--fitted);
         slot = FittedText{fitted, canvas.TextExtent(text)};
         canvas.SetFontSize(size);
+        canvas.SetFontStyle(style);
     }
     return *slot;
+}
+
+bool BoardRenderer::RowShows(int i, int reach)
+{
+    const double y = i - board_.RowCount;
+    const double cols = board_.ColCount;
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int top = left;
+    int bottom = right;
+    for (const double wx : {-cols - 1, cols + 1}) {
+        for (const double wy : {y - 1, y + 1}) {
+            const TPoint p = surface_.WorldToPixel(wx, wy);
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+    }
+    return std::int64_t(right) + reach >= 0 && std::int64_t(left) - reach < surface_.Width() &&
+           std::int64_t(bottom) + reach >= 0 && std::int64_t(top) - reach < surface_.Height();
 }
 
 // Right after the frame, a cell holds the board colour and black lines only,
@@ -139,7 +169,17 @@ const BoardRenderer::FittedText& BoardRenderer::Fit(int number, bool given)
 void BoardRenderer::DrawBoard()
 {
     bool untouched = PaintFrame();
+    // A node row of the board, its lines and its numbers all beyond the
+    // raster, draws nothing; a large board mostly is such rows.
+    int reach = ThickWidth(surface_.Unit);
+    for (int number = 1; number <= MaxNumber; ++number)
+        for (const bool given : {false, true}) {
+            const TSize box = Fit(number, given).Box;
+            reach = std::max({reach, box.cx, box.cy});
+        }
     for (int i = 0; i <= 2 * board_.RowCount; ++i) {
+        if (!RowShows(i, reach + 1))
+            continue;
         for (int j = 0; j <= 2 * board_.ColCount; ++j) {
             if ((i + j) % 2 == 1) {
                 if (board_.BoardGrid[i][j].Style == 2)

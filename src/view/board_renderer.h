@@ -55,6 +55,9 @@ private:
     bool WriteNumber(double x, double y, TPoint centre, int number, bool given);
     // Fitting a number takes several measurements; a board has thousands.
     const FittedText& Fit(int number, bool given);
+    // Whether anything of node row i can show: the row's band of the board,
+    // widened by reach pixels.
+    bool RowShows(int i, int reach);
 
     const Board& board_;
     TMyImage2& surface_;
