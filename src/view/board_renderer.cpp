@@ -101,8 +101,8 @@ bool BoardRenderer::WriteNumber(double x, double y, TPoint centre, int number, b
 {
     const FittedText& fitted = Fit(number, given);
     // The box as WriteText centres it; beyond the raster it draws nothing.
-    const int left = centre.X - fitted.Box.cx / 2;
-    const int top = centre.Y - fitted.Box.cy / 2;
+    const std::int64_t left = std::int64_t(centre.X) - fitted.Box.cx / 2;
+    const std::int64_t top = std::int64_t(centre.Y) - fitted.Box.cy / 2;
     if (left + fitted.Box.cx < 0 || left >= surface_.Width() || top + fitted.Box.cy < 0 || top >= surface_.Height())
         return true;
     const TPoint corner = surface_.WorldToPixel(x - 1, y - 1);
