@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -80,6 +81,16 @@ void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
     const std::optional<TMouseButton> button = ButtonOf(event->button());
     if (image_ != nullptr && button)
         image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BoardImageWidget::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    wheelRest_ += event->angleDelta().y();
+    const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0 && OnWheel)
+        OnWheel(notches, event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 }  // namespace qv

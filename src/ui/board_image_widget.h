@@ -17,6 +17,9 @@ public:
 
     void SetImage(TImage* image) { image_ = image; }
     std::function<void()> OnResize;
+    // Whole wheel notches over the board, positive away from the user, and
+    // where the pointer is.
+    std::function<void(int notches, int x, int y)> OnWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,9 +27,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TImage* image_ = nullptr;
+    // Fine-grained wheels send parts of a notch; they add up to whole ones.
+    int wheelRest_ = 0;
 };
 
 }  // namespace qv

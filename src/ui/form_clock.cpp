@@ -11,7 +11,7 @@ namespace qv {
 void TFormMain::ButtonStartClick()
 {
     if (board_->MoveCount > 0 && State.UnsavedChanges &&
-        !boxes_->Confirm(QStringLiteral("最初からやり直しますか ? ")))
+        !boxes_->Confirm(tr("最初からやり直しますか ? ")))
         return;
     board_->ResetPlay();
     DrawBoard();
@@ -57,7 +57,7 @@ void TFormMain::CheckCompletion()
     if (!board_->IsSolved())
         return;
     Timer->stop();
-    boxes_->Inform(QStringLiteral("　　お　め　で　と　う　　"));
+    boxes_->Inform(tr("　　お　め　で　と　う　　"));
     ButtonMask(395);
     if (State.ElapsedSeconds < State.BestTime)
         StoreBestTime(*board_, State, *clock_);

@@ -62,6 +62,8 @@ public:
     TPanel* PanelClose;
     TPanel* PanelSetsumei;
     TButton* ButtonClose;
+    TPanel* PanelView;
+    TButton* ButtonFit;
     QTimer* Timer;
     BoardImageWidget* BoardImageHost;
 
@@ -76,6 +78,9 @@ public:
     NodePos StrokeEnd;
     CellPos ListCell;
     double StartTime = 0;
+
+    // Shows the whole board, as ButtonFit does; no described key uses it.
+    static constexpr Qt::Key FitKey = Qt::Key_Home;
 
     Board& Model() { return *board_; }
     Viewport& View() { return *view_; }
@@ -96,6 +101,8 @@ public:
     void ButtonPauseClick();
     void ButtonContinueClick();
     void ButtonUndoClick();
+    // The whole board in view, as after it was read.
+    void ButtonFitClick();
     void TimerTimer();
 
     // The board's pointer.
