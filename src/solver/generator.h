@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "solver/grade.h"
 
 #include <cstdint>
 
@@ -30,5 +31,12 @@ struct GeneratorOptions {
 // std::runtime_error when no numbered board is found (small room sizes leave
 // no way to number a long row); the board is changed only on success.
 void GeneratePuzzle(const GeneratorOptions& options, Board& board);
+
+// The same aimed at a grade, seeds tried one after another from
+// options.Seed: below Expert, givens are taken from a fully numbered board
+// while the deductions of the grade still finish it; Expert thins to the
+// minimum. Throws as GeneratePuzzle does, and std::runtime_error when no
+// seed within a few dozen gives the grade.
+void GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board);
 
 }  // namespace qv
