@@ -163,4 +163,34 @@ BENCHMARK_CAPTURE(Generate, 17x17, 17, 17)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, 50x64, 50, 64)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(Generate, 127x127, 127, 127)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+
+// What the window does after a change while composing: a snapshot of the
+// drawn rooms and givens (on the window's thread), then a verdict (off it).
+// The change is a given taken away from the middle of the board.
+void VerdictAfterChange(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    qv::Board& board = *generated->board;
+    board.AppMode = qv::Mode::Edit;
+    for (int r = board.RowCount / 2, c = 1; c <= board.ColCount; ++c)
+        if (board.Cell(r, c).Number > 0) {
+            board.PlaceNumber(r, c, 0);
+            break;
+        }
+    for (auto _ : state) {
+        const qv::SolveResult result = qv::Solve(qv::DrawnPuzzleOf(board));
+        benchmark::DoNotOptimize(result.Count);
+    }
+}
+BENCHMARK_CAPTURE(VerdictAfterChange, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerdictAfterChange, 127x127_generated, Large)->Unit(benchmark::kMillisecond);
+
+void DrawnSnapshot(benchmark::State& state)
+{
+    const auto generated = Puzzle(Large);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::DrawnPuzzleOf(*generated->board));
+}
+BENCHMARK(DrawnSnapshot)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -51,6 +51,7 @@ void TFormMain::RadioGroupMenuClick()
         ButtonMask(392);
         board_->AppMode = Mode::Idle;
     }
+    RequestVerdict();
 }
 
 void TFormMain::ButtonNewClick()
@@ -74,6 +75,7 @@ void TFormMain::RadioGroupSizeClick()
     SetPuzzleName(State, *this, NewPuzzleName(std::size_t(k)));
     saveFilterIndex_ = k + 1;
     RadioGroupSize->hide();
+    RequestVerdict();
 }
 
 bool TFormMain::ConfirmOpen()
@@ -103,6 +105,7 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
         board_->AppMode = Mode::Edit;
         ButtonMask(7);
     }
+    RequestVerdict();
 }
 
 void TFormMain::ButtonSaveClick(int tag)

@@ -5,6 +5,7 @@
 #include "files/sample_puzzle.h"
 #include "ui/board_image_widget.h"
 #include "ui/qt_clock.h"
+#include "ui/verdict_worker.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 
     BuildImagePanel();
     BuildMainPanel();
+    BuildVerdictPanel();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -1,0 +1,159 @@
+// The verdict on the board being composed, and the givens its rooms allow.
+
+#include "ui/form_main.h"
+
+#include "solver/puzzle.h"
+#include "ui/board_image_widget.h"
+#include "ui/difference_overlay.h"
+#include "ui/verdict_worker.h"
+
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include <algorithm>
+#include <array>
+
+namespace qv {
+
+namespace {
+
+constexpr int SmallestEditList = 9;
+
+const std::array<QString, 4> GradeTexts{QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級"),
+                                        QStringLiteral("最上級")};
+
+QString CellText(const CellPos& cell) { return QStringLiteral("(%1, %2)").arg(cell.Row).arg(cell.Col); }
+
+QString ReasonText(const Obstacle& obstacle)
+{
+    const QString k = QString::number(obstacle.Number);
+    switch (obstacle.Kind) {
+    case ObstacleKind::RoomTooLarge:
+        return QStringLiteral("%1の部屋が%2マスで14を超えています").arg(CellText(obstacle.Cells.front()), k);
+    case ObstacleKind::RepeatedGiven:
+        return QStringLiteral("同じ部屋に%1が二つ：%2と%3").arg(k, CellText(obstacle.Cells[0]), CellText(obstacle.Cells[1]));
+    case ObstacleKind::GivenTooLarge:
+        return QStringLiteral("%1の%2が部屋より大きい").arg(CellText(obstacle.Cells.front()), k);
+    case ObstacleKind::GivensTooClose:
+        return QStringLiteral("%1の%2と%3の%2が近すぎる").arg(CellText(obstacle.Cells[0]), k, CellText(obstacle.Cells[1]));
+    }
+    return {};
+}
+
+QString VerdictText(const SolveResult& result)
+{
+    switch (result.Outcome) {
+    case Verdict::NoSolution:
+        return result.Reasons.empty() ? QStringLiteral("解なし")
+                                      : QStringLiteral("解なし\n") + ReasonText(result.Reasons.front());
+    case Verdict::Unique:
+        return QStringLiteral("唯一解");
+    case Verdict::Several:
+        return QStringLiteral("複数解");
+    case Verdict::Unknown:
+        return QStringLiteral("判定できません");
+    }
+    return {};
+}
+
+}  // namespace
+
+void TFormMain::BuildVerdictPanel()
+{
+    PanelVerdict = new TPanel(PanelMain);
+    PanelVerdict->setFixedHeight(150);
+    LabelVerdict = new QLabel(PanelVerdict);
+    LabelVerdict->setGeometry(4, 4, 124, 72);
+    LabelVerdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelVerdict->setWordWrap(true);
+    ButtonDiffer = new TButton(QStringLiteral("違いを表示"), PanelVerdict);
+    ButtonDiffer->setGeometry(16, 80, 100, 28);
+    ButtonProposal = new TButton(QString(), PanelVerdict);
+    ButtonProposal->setGeometry(4, 114, 124, 28);
+    ButtonDiffer->setEnabled(false);
+    ButtonProposal->hide();
+    connect(ButtonDiffer, &QAbstractButton::clicked, this, [this] { ButtonDifferClick(); });
+    connect(ButtonProposal, &QAbstractButton::clicked, this, [this] { ButtonProposalClick(); });
+    PanelVerdict->hide();
+    Differences = new DifferenceOverlay(BoardImageHost, [this](CellPos cell) {
+        const double x = 2.0 * cell.Col - 1 - board_->ColCount;
+        const double y = 2.0 * cell.Row - 1 - board_->RowCount;
+        const TPoint from = BoardImage->WorldToPixel(x - 1, y - 1);
+        const TPoint to = BoardImage->WorldToPixel(x + 1, y + 1);
+        return QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    });
+    // Below the edit panel, which shows at the same times.
+    auto* column = static_cast<QVBoxLayout*>(PanelMain->layout());
+    column->insertWidget(column->indexOf(PanelMondai) + 1, PanelVerdict);
+    VerdictWork = std::make_unique<VerdictWorker>(
+        *this, [this](std::uint64_t ticket, const ComposingVerdict& verdict) { ShowVerdict(ticket, verdict); });
+}
+
+void TFormMain::RequestVerdict()
+{
+    const bool editing = board_->AppMode == Mode::Edit;
+    PanelVerdict->setVisible(editing);
+    VerdictSolutions.clear();
+    ButtonDiffer->setEnabled(false);
+    ButtonProposal->hide();
+    Differences->Clear();
+    if (!editing) {
+        VerdictWork->Cancel();
+        VerdictTicket = 0;
+        return;
+    }
+    VerdictTicket = VerdictWork->Request(DrawnPuzzleOf(*board_));
+    LabelVerdict->setText(QStringLiteral("検討中…"));
+}
+
+void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdict)
+{
+    // A verdict on a board that has changed since would mislead.
+    if (ticket != VerdictTicket)
+        return;
+    const QString level = verdict.Level ? QStringLiteral("　") + GradeTexts[std::size_t(*verdict.Level)] : QString();
+    LabelVerdict->setText(VerdictText(verdict.Result) + level);
+    if (verdict.Result.Outcome == Verdict::Several) {
+        VerdictSolutions = verdict.Result.Solutions;
+        ButtonDiffer->setEnabled(true);
+    }
+}
+
+void TFormMain::ButtonDifferClick()
+{
+    const SolutionGrid& one = VerdictSolutions.at(0);
+    const SolutionGrid& other = VerdictSolutions.at(1);
+    std::vector<CellPos> cells;
+    for (int r = 1; r <= one.Rows; ++r)
+        for (int c = 1; c <= one.Cols; ++c)
+            if (one.At(r, c) != other.At(r, c))
+                cells.push_back({std::uint8_t(r), std::uint8_t(c)});
+    // Giving the first of them as one solution has it rules the other out.
+    ProposedCell = cells.front();
+    ProposedNumber = one.At(ProposedCell.Row, ProposedCell.Col);
+    Differences->Show(std::move(cells));
+    ButtonProposal->setText(QStringLiteral("%1に%2を置く").arg(CellText(ProposedCell)).arg(ProposedNumber));
+    ButtonProposal->show();
+}
+
+void TFormMain::ButtonProposalClick()
+{
+    PlaceGiven(ProposedCell.Row, ProposedCell.Col, ProposedNumber);
+}
+
+void TFormMain::PlaceGiven(int row, int col, int k)
+{
+    board_->PlaceNumber(row, col, k);
+    State.UnsavedChanges = true;
+    RequestVerdict();
+}
+
+int TFormMain::EditListSize(int row, int col) const
+{
+    const Puzzle drawn = DrawnPuzzleOf(*board_);
+    const std::size_t room = drawn.Rooms[std::size_t(drawn.Room[std::size_t((row - 1) * drawn.Cols + col - 1)])].size();
+    return std::max(SmallestEditList, int(room));
+}
+
+}  // namespace qv
