@@ -3,6 +3,7 @@
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
 #include "solver/generator.h"
+#include "solver/grade.h"
 #include "solver/puzzle.h"
 #include "solver/sat_search.h"
 #include "solver/solver.h"
@@ -192,5 +193,16 @@ void DrawnSnapshot(benchmark::State& state)
         benchmark::DoNotOptimize(qv::DrawnPuzzleOf(*generated->board));
 }
 BENCHMARK(DrawnSnapshot)->Unit(benchmark::kMicrosecond);
+
+// Thinned to the minimum, a puzzle goes through every level of the grade.
+void GradePuzzle(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::GradeOf(puzzle));
+}
+BENCHMARK_CAPTURE(GradePuzzle, 17x17, Small17)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GradePuzzle, 17x17_thinned, Thinned(17, 17))->Unit(benchmark::kMillisecond);
 
 }  // namespace
