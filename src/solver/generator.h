@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "solver/budget.h"
 #include "solver/grade.h"
 
 #include <cstdint>
@@ -36,7 +37,8 @@ void GeneratePuzzle(const GeneratorOptions& options, Board& board);
 // options.Seed: below Expert, givens are taken from a fully numbered board
 // while the deductions of the grade still finish it; Expert thins to the
 // minimum. Throws as GeneratePuzzle does, and std::runtime_error when no
-// seed within a few dozen gives the grade.
-void GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board);
+// seed within a few dozen gives the grade. False when the budget ran out
+// first (checked between givens below Expert, between seeds at Expert).
+bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget = {});
 
 }  // namespace qv

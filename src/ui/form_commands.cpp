@@ -8,6 +8,8 @@
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -56,6 +58,7 @@ void TFormMain::RadioGroupMenuClick()
 
 void TFormMain::ButtonNewClick()
 {
+    GenerateOnSize = false;
     if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を作りますか ? ")))
         return;
     RadioGroupSize->SetItemIndex(-1);
@@ -67,6 +70,11 @@ void TFormMain::RadioGroupSizeClick()
     const int k = RadioGroupSize->ItemIndex();
     if (k < 0)
         return;
+    if (std::exchange(GenerateOnSize, false)) {
+        RadioGroupSize->hide();
+        StartGenerating(k);
+        return;
+    }
     const BoardSize size = SizePresets[std::size_t(k)];
     board_->SetSize(size.Rows, size.Cols);
     board_->ResetGrid();

@@ -2,6 +2,8 @@
 
 #include "ui/form_main.h"
 
+#include "files/best_time_records.h"
+#include "files/puzzle_naming.h"
 #include "solver/puzzle.h"
 #include "ui/board_image_widget.h"
 #include "ui/difference_overlay.h"
@@ -13,12 +15,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qv {
 
 namespace {
 
 constexpr int SmallestEditList = 9;
+constexpr double SecondsPerDay = 24 * 3600;
+constexpr double SeedRange = 4294967296.0;
 
 const std::array<QString, 4> GradeTexts{QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級"),
                                         QStringLiteral("最上級")};
@@ -62,7 +67,7 @@ QString VerdictText(const SolveResult& result)
 void TFormMain::BuildVerdictPanel()
 {
     PanelVerdict = new TPanel(PanelMain);
-    PanelVerdict->setFixedHeight(150);
+    PanelVerdict->setFixedHeight(214);
     LabelVerdict = new QLabel(PanelVerdict);
     LabelVerdict->setGeometry(4, 4, 124, 72);
     LabelVerdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -87,13 +92,24 @@ void TFormMain::BuildVerdictPanel()
     auto* column = static_cast<QVBoxLayout*>(PanelMain->layout());
     column->insertWidget(column->indexOf(PanelMondai) + 1, PanelVerdict);
     VerdictWork = std::make_unique<VerdictWorker>(
-        *this, [this](std::uint64_t ticket, const ComposingVerdict& verdict) { ShowVerdict(ticket, verdict); });
+        *this, WorkOutVerdict, [this](std::uint64_t ticket, const ComposingVerdict& verdict) { ShowVerdict(ticket, verdict); });
+    ComboLevel = new QComboBox(PanelVerdict);
+    ComboLevel->addItems({GradeTexts.begin(), GradeTexts.end()});
+    ComboLevel->setGeometry(4, 150, 124, 26);
+    ButtonGenerate = new TButton(QStringLiteral("自動作成"), PanelVerdict);
+    ButtonGenerate->setGeometry(16, 180, 100, 28);
+    connect(ButtonGenerate, &QAbstractButton::clicked, this, [this] { ButtonGenerateClick(); });
+    GenerateWork = std::make_unique<GeneratorWorker>(
+        *this, MakePuzzle, [this](std::uint64_t ticket, const MadePuzzle& made) { ShowGenerated(ticket, made); });
 }
 
 void TFormMain::RequestVerdict()
 {
     const bool editing = board_->AppMode == Mode::Edit;
     PanelVerdict->setVisible(editing);
+    // Whatever changed the board also ends a puzzle being made for it.
+    GenerateWork->Cancel();
+    GenerateTicket = 0;
     VerdictSolutions.clear();
     ButtonDiffer->setEnabled(false);
     ButtonProposal->hide();
@@ -145,6 +161,43 @@ void TFormMain::ButtonProposalClick()
 void TFormMain::PlaceGiven(int row, int col, int k)
 {
     board_->PlaceNumber(row, col, k);
+    State.UnsavedChanges = true;
+    RequestVerdict();
+}
+
+void TFormMain::ButtonGenerateClick()
+{
+    ButtonNewClick();
+    GenerateOnSize = RadioGroupSize->isVisible();
+}
+
+void TFormMain::StartGenerating(int sizeIndex)
+{
+    const BoardSize size = SizePresets[std::size_t(sizeIndex)];
+    // A new puzzle every second, and the same one again under the same clock.
+    const auto seed = std::uint32_t(std::fmod(clock_->Now() * SecondsPerDay, SeedRange));
+    const GeneratorOptions options{.Rows = size.Rows, .Cols = size.Cols, .Seed = seed};
+    GenerateTicket = GenerateWork->Request({options, Grade(ComboLevel->currentIndex())});
+    GeneratingSize = sizeIndex;
+    LabelVerdict->setText(QStringLiteral("作成中…"));
+}
+
+void TFormMain::ShowGenerated(std::uint64_t ticket, const MadePuzzle& made)
+{
+    if (ticket != GenerateTicket)
+        return;
+    GenerateTicket = 0;
+    if (!made.Made) {
+        LabelVerdict->setText(QStringLiteral("作成できませんでした"));
+        boxes_->ShowError(QString::fromStdString(made.Error));
+        return;
+    }
+    WritePuzzle(*made.Made, *board_);
+    board_->AppMode = Mode::Edit;
+    FitBoard();
+    DrawFrame();
+    SetPuzzleName(State, *this, NewPuzzleName(std::size_t(GeneratingSize)));
+    saveFilterIndex_ = GeneratingSize + 1;
     State.UnsavedChanges = true;
     RequestVerdict();
 }

@@ -5,7 +5,6 @@
 #include "files/sample_puzzle.h"
 #include "ui/board_image_widget.h"
 #include "ui/qt_clock.h"
-#include "ui/verdict_worker.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

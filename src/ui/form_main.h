@@ -8,11 +8,13 @@
 #include "platform/controls.h"
 #include "platform/mouse.h"
 #include "solver/solver.h"
+#include "ui/verdict_worker.h"
 #include "view/board_geometry.h"
 #include "view/board_renderer.h"
 #include "view/my_image.h"
 #include "view/viewport.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -28,9 +30,7 @@
 namespace qv {
 
 class BoardImageWidget;
-class VerdictWorker;
 class DifferenceOverlay;
-struct ComposingVerdict;
 
 // The program's one window; it owns everything for the whole run: the board,
 // the game and records state, the board's drawing surface and the view.
@@ -155,6 +155,17 @@ public:
     void ButtonProposalClick();
     // A given placed in edit mode, by the list or by the proposal.
     void PlaceGiven(int row, int col, int k);
+    // A new puzzle of a chosen grade and of the size then chosen in the
+    // size group, made off the window's thread.
+    QComboBox* ComboLevel = nullptr;
+    TButton* ButtonGenerate = nullptr;
+    std::unique_ptr<GeneratorWorker> GenerateWork;
+    std::uint64_t GenerateTicket = 0;
+    bool GenerateOnSize = false;
+    int GeneratingSize = 0;
+    void ButtonGenerateClick();
+    void StartGenerating(int sizeIndex);
+    void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
     // The size of the list of givens for a cell, from its room as drawn.
     int EditListSize(int row, int col) const;
 

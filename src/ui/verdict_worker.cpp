@@ -1,9 +1,10 @@
 #include "ui/verdict_worker.h"
 
-#include <QMetaObject>
+#include "model/board_observer.h"
 
 #include <chrono>
-#include <utility>
+#include <exception>
+#include <memory>
 
 namespace qv {
 
@@ -14,73 +15,28 @@ constexpr std::chrono::seconds VerdictTimeLimit{60};
 
 }  // namespace
 
-VerdictWorker::VerdictWorker(QObject& receiver, Report report)
-    : receiver_(&receiver), report_(std::move(report)), thread_([this] { Run(); })
+void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post)
 {
+    SolveBudget limited = budget;
+    limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
+    ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, limited), std::nullopt};
+    post(verdict);
+    if (verdict.Result.Outcome != Verdict::Unique || budget.Spent())
+        return;
+    verdict.Level = GradeOf(puzzle);
+    post(std::move(verdict));
 }
 
-VerdictWorker::~VerdictWorker()
+void MakePuzzle(const PuzzleOrder& order, const SolveBudget& budget, const GeneratorWorker::Post& post)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-        cancel_ = true;
+    NullBoardObserver observer;
+    auto scratch = std::make_unique<Board>(observer);
+    try {
+        if (GeneratePuzzleAt(order.Options, order.Level, *scratch, budget))
+            post({PuzzleOf(*scratch), {}});
+    } catch (const std::exception& e) {
+        post({std::nullopt, e.what()});
     }
-    wake_.notify_one();
-    thread_.join();
-}
-
-std::uint64_t VerdictWorker::Request(Puzzle puzzle)
-{
-    std::uint64_t ticket = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        waiting_ = std::move(puzzle);
-        ticket = ++ticket_;
-        cancel_ = true;
-    }
-    wake_.notify_one();
-    return ticket;
-}
-
-void VerdictWorker::Cancel()
-{
-    const std::lock_guard lock(mutex_);
-    waiting_.reset();
-    ++ticket_;
-    cancel_ = true;
-}
-
-void VerdictWorker::Run()
-{
-    for (;;) {
-        Puzzle puzzle;
-        std::uint64_t ticket = 0;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stop_ || waiting_.has_value(); });
-            if (stop_)
-                return;
-            puzzle = std::move(*waiting_);
-            waiting_.reset();
-            ticket = ticket_;
-            cancel_ = false;
-        }
-        const SolveBudget budget{&cancel_, SolveBudget::Clock::now() + VerdictTimeLimit};
-        ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, budget), std::nullopt};
-        Post(ticket, verdict);
-        if (verdict.Result.Outcome != Verdict::Unique || cancel_)
-            continue;
-        verdict.Level = GradeOf(puzzle);
-        Post(ticket, std::move(verdict));
-    }
-}
-
-void VerdictWorker::Post(std::uint64_t ticket, ComposingVerdict verdict)
-{
-    QMetaObject::invokeMethod(
-        receiver_, [report = report_, ticket, verdict = std::move(verdict)] { report(ticket, verdict); },
-        Qt::QueuedConnection);
 }
 
 }  // namespace qv

@@ -1,59 +1,41 @@
 #pragma once
 
+#include "solver/generator.h"
 #include "solver/grade.h"
 #include "solver/puzzle.h"
 #include "solver/solver.h"
+#include "ui/latest_worker.h"
 
-#include <QObject>
-
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
-#include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
+#include <string>
 
 namespace qv {
 
-// What the worker found; a puzzle with one solution is reported again once
-// it is graded.
+// What the verdict job found; a puzzle with one solution is reported again
+// once it is graded.
 struct ComposingVerdict {
     SolveResult Result;
     std::optional<Grade> Level;
 };
 
-// Solves snapshots of a board being composed on a thread of its own, one at
-// a time, so that the window never waits; a new request cancels the one in
-// hand. Every result comes back as a queued call on the receiver's thread
-// with the ticket of its request, for the receiver to drop stale ones.
-class VerdictWorker {
-public:
-    using Report = std::function<void(std::uint64_t ticket, const ComposingVerdict& verdict)>;
+using VerdictWorker = LatestWorker<Puzzle, ComposingVerdict>;
 
-    VerdictWorker(QObject& receiver, Report report);
-    ~VerdictWorker();
-    VerdictWorker(const VerdictWorker&) = delete;
-    VerdictWorker& operator=(const VerdictWorker&) = delete;
+// Solves a snapshot of the board being composed, then grades it.
+void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post);
 
-    // The ticket of this request.
-    std::uint64_t Request(Puzzle puzzle);
-    // Stops the work in hand and forgets what waits.
-    void Cancel();
-
-private:
-    void Run();
-    void Post(std::uint64_t ticket, ComposingVerdict verdict);
-
-    QObject* receiver_;
-    Report report_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Puzzle> waiting_;
-    std::uint64_t ticket_ = 0;
-    bool stop_ = false;
-    std::atomic<bool> cancel_{false};
-    std::thread thread_;
+struct PuzzleOrder {
+    GeneratorOptions Options;
+    Grade Level = Grade::Easy;
 };
+
+// A generated puzzle, or why there is none; neither when cancelled.
+struct MadePuzzle {
+    std::optional<Puzzle> Made;
+    std::string Error;
+};
+
+using GeneratorWorker = LatestWorker<PuzzleOrder, MadePuzzle>;
+
+void MakePuzzle(const PuzzleOrder& order, const SolveBudget& budget, const GeneratorWorker::Post& post);
 
 }  // namespace qv

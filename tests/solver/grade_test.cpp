@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace qv::test {
@@ -46,9 +47,11 @@ TEST_F(GradeTest, EveryNumberGivenIsEasy)
     EXPECT_EQ(GradeOf(puzzle), Grade::Easy);
 }
 
-TEST_F(GradeTest, NoLevelForABadRequest)
+TEST_F(GradeTest, BadRequestsThrowAndACancelStops)
 {
     auto board = std::make_unique<Board>(observer);
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(GeneratePuzzleAt({.Rows = 10, .Cols = 10}, Grade::Hard, *board, {&cancelled}));
     EXPECT_THROW(GeneratePuzzleAt({.Rows = 0, .Cols = 8}, Grade::Easy, *board), RangeError);
     EXPECT_THROW(GeneratePuzzleAt({.Rows = 4, .Cols = 8, .MaxRoomSize = 15}, Grade::Easy, *board), RangeError);
 }

@@ -369,5 +369,32 @@ TEST_F(ComposingTest, DifferingCellsAndAProposedGiven)
     EXPECT_TRUE(SettledVerdict().startsWith(QStringLiteral("唯一解")));
 }
 
+TEST_F(ComposingTest, GeneratedPuzzleOpensForEditing)
+{
+    NewTenByTen();
+    GiveNumber(1, 1, 3);
+    boxes->confirmAnswers = {false};
+    Click(form->ButtonGenerate);
+    EXPECT_EQ(log.confirmations.back(), QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
+    EXPECT_FALSE(form->RadioGroupSize->isVisible()) << "the board is kept";
+
+    boxes->confirmAnswers = {true};
+    form->ComboLevel->setCurrentIndex(1);
+    Click(form->ButtonGenerate);
+    ASSERT_TRUE(form->RadioGroupSize->isVisible());
+    Choose(form->RadioGroupSize, 1);
+    EXPECT_EQ(Verdict(), QStringLiteral("作成中…"));
+    EXPECT_EQ(board().RowCount, 10) << "made off the window's thread";
+    const QDeadlineTimer deadline(60000);
+    while (board().RowCount != 17 && !deadline.hasExpired())
+        QTest::qWait(5);
+    ASSERT_EQ(board().RowCount, 17);
+    EXPECT_EQ(board().ColCount, 17);
+    EXPECT_EQ(board().AppMode, Mode::Edit);
+    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_EQ(Solve(board()).Outcome, Verdict::Unique);
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　中級"));
+}
+
 }  // namespace
 }  // namespace qv::test
