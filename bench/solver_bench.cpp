@@ -3,6 +3,7 @@
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
 #include "solver/generator.h"
+#include "solver/grade.h"
 #include "solver/puzzle.h"
 #include "solver/sat_search.h"
 #include "solver/solver.h"
@@ -165,5 +166,46 @@ BENCHMARK_CAPTURE(Generate, 10x10, 10, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, 17x17, 17, 17)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, 50x64, 50, 64)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(Generate, 127x127, 127, 127)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+
+// What the window does after a change while composing: a snapshot of the
+// drawn rooms and givens (on the window's thread), then a verdict (off it).
+// The change is a given taken away from the middle of the board.
+void VerdictAfterChange(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    qv::Board& board = *generated->board;
+    board.AppMode = qv::Mode::Edit;
+    for (int r = board.RowCount / 2, c = 1; c <= board.ColCount; ++c)
+        if (board.Cell(r, c).Number > 0) {
+            board.PlaceNumber(r, c, 0);
+            break;
+        }
+    for (auto _ : state) {
+        const qv::SolveResult result = qv::Solve(qv::DrawnPuzzleOf(board));
+        benchmark::DoNotOptimize(result.Count);
+    }
+}
+BENCHMARK_CAPTURE(VerdictAfterChange, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerdictAfterChange, 127x127_generated, Large)->Unit(benchmark::kMillisecond);
+
+void DrawnSnapshot(benchmark::State& state)
+{
+    const auto generated = Puzzle(Large);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::DrawnPuzzleOf(*generated->board));
+}
+BENCHMARK(DrawnSnapshot)->Unit(benchmark::kMicrosecond);
+
+// Thinned to the minimum, a puzzle goes through every level of the grade.
+void GradePuzzle(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::GradeOf(puzzle));
+}
+BENCHMARK_CAPTURE(GradePuzzle, 17x17, Small17)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GradePuzzle, 17x17_thinned, Thinned(17, 17))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Composing</name>
+    <message>
+        <source>初級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>最上級</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1の部屋が%2マスで14を超えています</source>
+        <translation>The room at %1 has %2 cells, more than 14</translation>
+    </message>
+    <message>
+        <source>同じ部屋に%1が二つ：%2と%3</source>
+        <translation>Two %1s in one room: %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1の%2が部屋より大きい</source>
+        <translation>The %2 at %1 is larger than its room</translation>
+    </message>
+    <message>
+        <source>%1の%2と%3の%2が近すぎる</source>
+        <translation>The %2 at %1 and the %2 at %3 are too close</translation>
+    </message>
+    <message>
+        <source>解なし</source>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>唯一解</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>複数解</source>
+        <translation>Several solutions</translation>
+    </message>
+    <message>
+        <source>判定できません</source>
+        <translation>Could not decide</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>ファイル「%1」を開けません。</source>
@@ -299,6 +350,30 @@
     <message>
         <source>ソラネパズル&#x3000;カルネド</source>
         <translation>Quorvantile</translation>
+    </message>
+    <message>
+        <source>違いを表示</source>
+        <translation>Show differences</translation>
+    </message>
+    <message>
+        <source>自動作成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>検討中…</source>
+        <translation>Thinking…</translation>
+    </message>
+    <message>
+        <source>%1に%2を置く</source>
+        <translation>Give %2 at %1</translation>
+    </message>
+    <message>
+        <source>作成中…</source>
+        <translation>Generating…</translation>
+    </message>
+    <message>
+        <source>作成できませんでした</source>
+        <translation>Could not generate</translation>
     </message>
 </context>
 </TS>

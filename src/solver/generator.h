@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/board.h"
+#include "solver/budget.h"
+#include "solver/grade.h"
 
 #include <cstdint>
 
@@ -30,5 +32,13 @@ struct GeneratorOptions {
 // std::runtime_error when no numbered board is found (small room sizes leave
 // no way to number a long row); the board is changed only on success.
 void GeneratePuzzle(const GeneratorOptions& options, Board& board);
+
+// The same aimed at a grade, seeds tried one after another from
+// options.Seed: below Expert, givens are taken from a fully numbered board
+// while the deductions of the grade still finish it; Expert thins to the
+// minimum. Throws as GeneratePuzzle does, and std::runtime_error when no
+// seed within a few dozen gives the grade. False when the budget ran out
+// first (checked between givens below Expert, between seeds at Expert).
+bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget = {});
 
 }  // namespace qv

@@ -18,7 +18,8 @@ bool Decided(std::uint16_t options) { return std::has_single_bit(options); }
 
 }  // namespace
 
-Propagator::Propagator(const Puzzle& puzzle) : puzzle_(puzzle), roomDirty_(puzzle.Rooms.size(), 0) {}
+Propagator::Propagator(const Puzzle& puzzle, bool commonReach)
+    : puzzle_(puzzle), commonReach_(commonReach), roomDirty_(puzzle.Rooms.size(), 0) {}
 
 bool Propagator::Start(Candidates& candidates)
 {
@@ -145,7 +146,7 @@ bool Propagator::CheckRoom(Candidates& candidates, int room)
             if ((candidates[cell] & bit) != 0 && !Narrow(candidates, cell, bit))
                 return false;
     }
-    for (std::uint16_t open = twice; open != 0; open &= open - 1)
+    for (std::uint16_t open = commonReach_ ? twice : 0; open != 0; open &= open - 1)
         if (!NarrowCommonReach(candidates, cells, std::countr_zero(open)))
             return false;
     return true;

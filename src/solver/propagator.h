@@ -19,7 +19,9 @@ using Candidates = std::vector<std::uint16_t>;
 // contradict the rules.
 class Propagator {
 public:
-    explicit Propagator(const Puzzle& puzzle);
+    // Without the common reach the propagator keeps to the two plainer rules,
+    // which is what a grade asks of an easy puzzle.
+    explicit Propagator(const Puzzle& puzzle, bool commonReach = true);
 
     const Puzzle& Layout() const { return puzzle_; }
 
@@ -43,6 +45,7 @@ private:
     bool Fail();
 
     const Puzzle& puzzle_;
+    bool commonReach_;
     std::vector<int> decided_;
     std::vector<int> dirtyRooms_;
     std::vector<char> roomDirty_;

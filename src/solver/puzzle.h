@@ -51,6 +51,11 @@ struct Puzzle {
 // are left out. Throws RangeError when a cell has no room.
 Puzzle PuzzleOf(const Board& board);
 
+// The rooms as the borders drawn in edit mode make them and the given
+// numbers, for a verdict while composing: the board, its rooms and its
+// drawing are left as they are.
+Puzzle DrawnPuzzleOf(const Board& board);
+
 // Sets `board` up as the puzzle would be read from a file: size, borders,
 // given numbers, rooms analysed and play reset.
 void WritePuzzle(const Puzzle& puzzle, Board& board);

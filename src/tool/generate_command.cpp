@@ -7,6 +7,7 @@
 #include "tool/command_line.h"
 #include "disk/safe_save.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <ostream>
@@ -16,7 +17,7 @@ namespace qv {
 namespace {
 
 const char* const GenerateHelp =
-    "usage: quorvantile-tool generate --rows R --cols C [--seed S] [--max-room N] [-o FILE]\n"
+    "usage: quorvantile-tool generate --rows R --cols C [--seed S] [--max-room N] [--level L] [-o FILE]\n"
     "\n"
     "Makes a puzzle of R rows and C columns (1 to 127 each) with exactly one\n"
     "solution: a board numbered by the rules, cut into rooms of at most N cells\n"
@@ -24,8 +25,10 @@ const char* const GenerateHelp =
     "stays unique. The same options and seed S (a whole number from 0 to\n"
     "4294967295, 1 by default) give the same puzzle. The puzzle file goes to FILE,\n"
     "or to standard output without -o.\n"
+    "--level aims at a grade (easy, medium, hard or expert, as the grade command\n"
+    "tells them): seeds from S on are tried in turn until one gives the grade.\n"
     "Exit status 0 on success, 2 for a mistake on the command line, 1 when no\n"
-    "board could be numbered with rooms that small.\n";
+    "board could be numbered with rooms that small or no seed tried gave the grade.\n";
 
 template <typename Number>
 Number NumberFrom(const CommandLine& line, const std::string& name, Number low, Number high, Number absent)
@@ -41,11 +44,22 @@ Number NumberFrom(const CommandLine& line, const std::string& name, Number low, 
     return value;
 }
 
+std::optional<Grade> LevelFrom(const CommandLine& line)
+{
+    const std::optional<std::string> text = line.Value("--level");
+    if (!text)
+        return std::nullopt;
+    const auto found = std::ranges::find(GradeNames, *text);
+    if (found == GradeNames.end())
+        throw UsageError("--level takes easy, medium, hard or expert, not \"" + *text + "\"");
+    return Grade(found - GradeNames.begin());
+}
+
 }  // namespace
 
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream&)
 {
-    const CommandLine line = ParseCommandLine(args, {"--rows", "--cols", "--seed", "--max-room", "-o"}, {"--help"});
+    const CommandLine line = ParseCommandLine(args, {"--rows", "--cols", "--seed", "--max-room", "--level", "-o"}, {"--help"});
     if (line.Has("--help")) {
         out << GenerateHelp;
         return ExitOk;
@@ -59,12 +73,16 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     options.Cols = NumberFrom(line, "--cols", 1, MaxBoardSide, 0);
     options.Seed = NumberFrom<std::uint32_t>(line, "--seed", 0, UINT32_MAX, 1);
     options.MaxRoomSize = NumberFrom(line, "--max-room", 1, MaxNumber, options.MaxRoomSize);
+    const std::optional<Grade> level = LevelFrom(line);
     const std::optional<std::string> target = line.Value("-o");
     if (target)
         CheckSaveTarget(*target);
     NullBoardObserver observer;
     auto board = std::make_unique<Board>(observer);
-    GeneratePuzzle(options, *board);
+    if (level)
+        GeneratePuzzleAt(options, *level, *board);
+    else
+        GeneratePuzzle(options, *board);
     GameState state;
     if (!target) {
         out << PuzzleText(*board, 0, false);

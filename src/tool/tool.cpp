@@ -14,8 +14,9 @@ const char* const Usage =
     "  check FILE... [--format tsv]           read puzzle, game or answer files and replay their moves\n"
     "  solve FILE [-o OUT] [--timeout S] [--format tsv]\n"
     "                                         find every solution (up to two) and prove uniqueness\n"
-    "  generate --rows R --cols C [--seed S] [--max-room N] [-o FILE]\n"
+    "  generate --rows R --cols C [--seed S] [--max-room N] [--level L] [-o FILE]\n"
     "                                         make a puzzle with exactly one solution\n"
+    "  grade FILE...                          tell how hard each puzzle with one solution is\n"
     "  render FILE -o OUT.png [--unit N] [--solution]\n"
     "                                         draw the board as the program shows it\n"
     "\n"
@@ -38,6 +39,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return RunSolve(rest, out, err);
         if (command == "generate")
             return RunGenerate(rest, out, err);
+        if (command == "grade")
+            return RunGrade(rest, out, err);
         if (command == "render")
             return RunRender(rest, out, err);
         if (command == "--help" || command == "-h" || command == "help") {

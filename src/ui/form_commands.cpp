@@ -8,6 +8,8 @@
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -51,10 +53,12 @@ void TFormMain::RadioGroupMenuClick()
         ButtonMask(392);
         board_->AppMode = Mode::Idle;
     }
+    RequestVerdict();
 }
 
 void TFormMain::ButtonNewClick()
 {
+    GenerateOnSize = false;
     if (State.UnsavedChanges && !boxes_->Confirm(tr("保存してませんが，新しい問題を作りますか ? ")))
         return;
     RadioGroupSize->SetItemIndex(-1);
@@ -66,6 +70,11 @@ void TFormMain::RadioGroupSizeClick()
     const int k = RadioGroupSize->ItemIndex();
     if (k < 0)
         return;
+    if (std::exchange(GenerateOnSize, false)) {
+        RadioGroupSize->hide();
+        StartGenerating(k);
+        return;
+    }
     const BoardSize size = SizePresets[std::size_t(k)];
     board_->SetSize(size.Rows, size.Cols);
     board_->ResetGrid();
@@ -74,6 +83,7 @@ void TFormMain::RadioGroupSizeClick()
     SetPuzzleName(State, *this, NewPuzzleName(std::size_t(k)));
     saveFilterIndex_ = k + 1;
     RadioGroupSize->hide();
+    RequestVerdict();
 }
 
 bool TFormMain::ConfirmOpen()
@@ -103,6 +113,7 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
         board_->AppMode = Mode::Edit;
         ButtonMask(7);
     }
+    RequestVerdict();
 }
 
 void TFormMain::ButtonSaveClick(int tag)

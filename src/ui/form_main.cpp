@@ -43,6 +43,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 
     BuildImagePanel();
     BuildMainPanel();
+    BuildVerdictPanel();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -7,11 +7,15 @@
 #include "platform/boxes.h"
 #include "platform/controls.h"
 #include "platform/mouse.h"
+#include "solver/solver.h"
+#include "ui/verdict_worker.h"
 #include "view/board_geometry.h"
 #include "view/board_renderer.h"
 #include "view/my_image.h"
 #include "view/viewport.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTimer>
@@ -26,6 +30,7 @@
 namespace qv {
 
 class BoardImageWidget;
+class DifferenceOverlay;
 
 // The program's one window; it owns everything for the whole run: the board,
 // the game and records state, the board's drawing surface and the view.
@@ -136,6 +141,40 @@ public:
     int ScrollTatePosition() const override;
     int ScrollYokoPosition() const override;
     void SetScrollPositions(int tate, int yoko) override;
+
+    // Composing: a verdict on the board being drawn, worked out off the
+    // window's thread after every change of a border or a given.
+    TPanel* PanelVerdict = nullptr;
+    QLabel* LabelVerdict = nullptr;
+    TButton* ButtonDiffer = nullptr;
+    TButton* ButtonProposal = nullptr;
+    DifferenceOverlay* Differences = nullptr;
+    std::vector<SolutionGrid> VerdictSolutions;   // two, when there are several
+    CellPos ProposedCell;
+    int ProposedNumber = 0;
+    std::unique_ptr<VerdictWorker> VerdictWork;
+    std::uint64_t VerdictTicket = 0;
+    void BuildVerdictPanel();
+    void RequestVerdict();
+    void ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdict);
+    // Where two solutions differ, and a given from one of them.
+    void ButtonDifferClick();
+    void ButtonProposalClick();
+    // A given placed in edit mode, by the list or by the proposal.
+    void PlaceGiven(int row, int col, int k);
+    // A new puzzle of a chosen grade and of the size then chosen in the
+    // size group, made off the window's thread.
+    QComboBox* ComboLevel = nullptr;
+    TButton* ButtonGenerate = nullptr;
+    std::unique_ptr<GeneratorWorker> GenerateWork;
+    std::uint64_t GenerateTicket = 0;
+    bool GenerateOnSize = false;
+    int GeneratingSize = 0;
+    void ButtonGenerateClick();
+    void StartGenerating(int sizeIndex);
+    void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
+    // The size of the list of givens for a cell, from its room as drawn.
+    int EditListSize(int row, int col) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

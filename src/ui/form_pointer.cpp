@@ -64,8 +64,10 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     // also ends a drag of the view.
     const bool strokeEnded = button == mbLeft && std::exchange(StrokeActive, false);
     if (view_->DragMouseUp()) {
-        if (strokeEnded)
+        if (strokeEnded) {
             State.UnsavedChanges = true;
+            RequestVerdict();
+        }
         return;
     }
     // Only the left button keeps the mouse until its release; the others
@@ -77,7 +79,9 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     if (board_->AppMode == Mode::Edit) {
         if (button == mbLeft) {
             State.UnsavedChanges = true;
+            RequestVerdict();
         } else if (button == mbRight && IsCell(*board_, cell)) {
+            FillNumberList(std::uint16_t(EditListSize(cell.Row, cell.Col)));
             ShowNumberList(x, y, cell.Row, cell.Col);
         }
         return;
@@ -158,11 +162,10 @@ void TFormMain::RadioGroupKazuClick()
     if (!IsCell(*board_, {ListCell.Row, ListCell.Col}))
         return;
     if (board_->AppMode == Mode::Edit) {
-        board_->PlaceNumber(ListCell.Row, ListCell.Col, k);
+        PlaceGiven(ListCell.Row, ListCell.Col, k);
         const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - board_->ColCount,
                                                      2.0 * ListCell.Row - 1 - board_->RowCount);
         QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
-        State.UnsavedChanges = true;
         return;
     }
     const std::uint8_t before = board_->Cell(ListCell.Row, ListCell.Col).Number;

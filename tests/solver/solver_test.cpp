@@ -191,6 +191,27 @@ TEST_F(SolverTest, CountsAgreeWithTryingEveryFilling)
     }
 }
 
+// While composing, rooms are read from the borders as drawn: the same rooms
+// as an analysis would find, without one.
+TEST_F(SolverTest, DrawnRoomsAreTheAnalysedRooms)
+{
+    Random random(11);
+    for (int n = 0; n < 50; ++n) {
+        std::optional<Puzzle> puzzle = MakeFullSolution(4, 5, 4 + int(random.Below(11)), random);
+        ASSERT_TRUE(puzzle);
+        std::ranges::replace_if(puzzle->Givens, [&](std::uint8_t) { return random.Below(2) > 0; }, 0);
+        auto board = std::make_unique<Board>(observer);
+        WritePuzzle(*puzzle, *board);
+        const Puzzle analysed = PuzzleOf(*board);
+        board->Cell(1, 1).Room = 0;   // as after a stroke, before any analysis
+        const Puzzle drawn = DrawnPuzzleOf(*board);
+        EXPECT_EQ(drawn.Room, analysed.Room) << "board " << n;
+        EXPECT_EQ(drawn.Rooms, analysed.Rooms) << "board " << n;
+        EXPECT_EQ(drawn.Givens, analysed.Givens) << "board " << n;
+        EXPECT_EQ(board->Cell(1, 1).Room, 0) << "the board is left as it is";
+    }
+}
+
 TEST_F(SolverTest, BadRequestsThrow)
 {
     auto board = MakeExampleBoard(observer);

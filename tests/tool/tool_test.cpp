@@ -189,6 +189,24 @@ TEST_F(ToolTest, GeneratedPuzzlesAreUniqueAndFollowTheSeed)
     EXPECT_NE(out.str(), Read(Path("G.txt")));
 }
 
+TEST_F(ToolTest, GenerateAimsAtALevelThatGradeTells)
+{
+    for (const char* level : {"easy", "expert"}) {
+        const std::string file = Path(std::string(level) + ".txt");
+        ASSERT_EQ(Run({"generate", "--rows", "10", "--cols", "10", "--max-room", "9", "--level", level, "-o", file}),
+                  ExitOk)
+            << err.str();
+        EXPECT_EQ(Run({"solve", file}), ExitOk) << level;
+        out.str("");
+        EXPECT_EQ(Run({"grade", file}), ExitOk);
+        EXPECT_EQ(out.str(), file + ": " + level + "\n");
+    }
+    out.str("");
+    EXPECT_EQ(Run({"grade", Write("Example.txt", Example), Write("None.txt", NoSolution)}), ExitError);
+    EXPECT_EQ(out.str(), Path("Example.txt") + ": not graded, more than one solution\n" + Path("None.txt") +
+                             ": not graded, no solution\n");
+}
+
 TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
 {
     const std::string example = Write("Example.txt", Example);
@@ -218,13 +236,16 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"generate", "--rows", "5", "--cols", "128"}, ExitUsage, "from 1 to 127"},
              {{"generate", "--rows", "5", "--cols", "5", "--max-room", "15"}, ExitUsage, "from 1 to 14"},
              {{"generate", "--rows", "5", "--cols", "5", "-o", Path("no/such/dir/x.txt")}, ExitError, "folder was not found"},
+             {{"generate", "--rows", "5", "--cols", "5", "--level", "tricky"}, ExitUsage, "easy, medium, hard or expert"},
+             {{"grade"}, ExitUsage, "at least one file"},
+             {{"grade", Path("Missing.txt")}, ExitError, "Missing.txt"},
          }) {
         err.str("");
         EXPECT_EQ(Run(c.args), c.status) << c.says;
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("x.png"))));
-    for (const char* command : {"check", "solve", "generate", "render"}) {
+    for (const char* command : {"check", "solve", "generate", "grade", "render"}) {
         out.str("");
         EXPECT_EQ(Run({command, "--help"}), ExitOk);
         EXPECT_EQ(out.str().rfind(std::string("usage: quorvantile-tool ") + command, 0), 0u) << out.str();

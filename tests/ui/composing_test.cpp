@@ -1,6 +1,11 @@
+#include "../model/board_fixture.h"
+#include "files/puzzle_writer.h"
 #include "form_fixture.h"
+#include "solver/puzzle.h"
+#include "ui/difference_overlay.h"
 
 #include <QCursor>
+#include <QDeadlineTimer>
 
 namespace qv::test {
 namespace {
@@ -41,6 +46,27 @@ protected:
         Choose(form->RadioGroupKazu, k);
         EXPECT_FALSE(form->RadioGroupKazu->isVisible());
     }
+
+    void OpenForEditing(const char* name, const std::string& text)
+    {
+        WriteFile(Path(name), text);
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonOpen);
+    }
+
+    QString Verdict() const { return form->LabelVerdict->text(); }
+
+    // The verdict once the worker has answered, with the grade that follows
+    // a single solution.
+    QString SettledVerdict()
+    {
+        const QDeadlineTimer deadline(60000);
+        while ((Verdict() == QStringLiteral("検討中…") || Verdict() == QStringLiteral("唯一解")) && !deadline.hasExpired())
+            QTest::qWait(5);
+        return Verdict();
+    }
+
+    int ListLength() { return int(form->RadioGroupKazu->findChildren<QAbstractButton*>().size()); }
 
     std::string SaveAs(const char* name)
     {
@@ -238,6 +264,136 @@ TEST_F(ComposingTest, ChoosingAGivenMovesThePointerToTheNextCell)
     EXPECT_EQ(board().Cell(2, 3).Number, 4);
     EXPECT_FALSE(board().Cell(2, 3).Editable);
     EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 4)));
+}
+
+
+// Blocks of 2 x 7 cells on the largest board, no givens: many solutions,
+// and a full SAT search to find two of them.
+std::string LargestBlockBoard()
+{
+    std::vector<std::string> rooms(MaxBoardSide, std::string(MaxBoardSide, ' '));
+    for (int r = 0; r < MaxBoardSide; ++r)
+        for (int c = 0; c < MaxBoardSide; ++c)
+            rooms[std::size_t(r)][std::size_t(c)] = char('a' + (r / 2) % 2 * 2 + (c / 7) % 2);
+    RecordingObserver observer;
+    return PuzzleText(*MakeBoard(observer, rooms), 0, false);
+}
+
+TEST_F(ComposingTest, VerdictFollowsEveryChange)
+{
+    NewTenByTen();
+    EXPECT_TRUE(form->PanelVerdict->isVisible());
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n(1, 1)の部屋が100マスで14を超えています"));
+
+    OpenForEditing("Example.txt", Example);
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("複数解"));
+    GiveNumber(1, 3, 1);
+    EXPECT_EQ(Verdict(), QStringLiteral("検討中…")) << "the list answers at once";
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　初級"));
+    GiveNumber(1, 4, 1);
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n同じ部屋に1が二つ：(1, 3)と(1, 4)"));
+    GiveNumber(1, 4, 4);
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n(1, 4)の4が部屋より大きい"));
+    GiveNumber(1, 4, 0);
+    GiveNumber(2, 1, 1);
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n(2, 1)の1と(3, 1)の1が近すぎる"));
+
+    ChooseMenu(1);
+    EXPECT_FALSE(form->PanelVerdict->isVisible());
+}
+
+TEST_F(ComposingTest, ChangeWhileTheLargestBoardIsWeighedDropsTheOldVerdict)
+{
+    OpenForEditing("Large.txt", LargestBlockBoard());
+    ASSERT_EQ(board().RowCount, MaxBoardSide);
+    EXPECT_EQ(Verdict(), QStringLiteral("検討中…"));
+    // The wall right of (1, 7) joins two rooms of 14 cells.
+    Stroke({{1, 14}});
+    EXPECT_EQ(board().BoardGrid[1][14].Style, 1) << "the stroke is drawn at once";
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n(1, 1)の部屋が28マスで14を超えています"))
+        << "the verdict on the board before the stroke never shows";
+}
+
+TEST_F(ComposingTest, GivensUpToTheDrawnRoomAreWrittenAndReadBack)
+{
+    OpenForEditing("Example.txt", Example);
+    ClickBoard(Qt::RightButton, CellPixel(1, 1));
+    EXPECT_EQ(ListLength(), 10) << "a room of 3 cells keeps the usual list";
+    form->RadioGroupKazu->hide();
+
+    NewTenByTen();
+    Stroke({{2, 1}, {2, 19}});   // row 1 a room of its own
+    for (const auto& [row, length] : {std::pair{1, 11}, std::pair{5, 15}}) {
+        ClickBoard(Qt::RightButton, CellPixel(row, 5));
+        EXPECT_EQ(ListLength(), length) << "row " << row;
+        form->RadioGroupKazu->hide();
+    }
+    GiveNumber(1, 1, 10);
+    GiveNumber(3, 3, 11);
+    GiveNumber(5, 5, 12);
+    GiveNumber(7, 7, 13);
+    GiveNumber(9, 9, 14);
+    const std::string saved = SaveAs("Quorvantile014.txt");
+    EXPECT_EQ(saved.substr(33, 2), "|A");
+    for (const char* digit : {"|    B", "|        C", "|            D", "|                E"})
+        EXPECT_NE(saved.find(digit), std::string::npos) << digit;
+
+    boxes->fileAnswers.push_back(Path("Quorvantile014.txt"));
+    Click(form->ButtonOpen);
+    EXPECT_EQ(board().Cell(9, 9).Number, 14);
+    EXPECT_EQ(SaveAs("Again.txt"), saved);
+}
+
+TEST_F(ComposingTest, DifferingCellsAndAProposedGiven)
+{
+    OpenForEditing("Example.txt", Example);
+    EXPECT_FALSE(form->ButtonDiffer->isEnabled());
+    ASSERT_EQ(SettledVerdict(), QStringLiteral("複数解"));
+    Click(form->ButtonDiffer);
+    std::vector<std::pair<int, int>> cells;
+    for (const CellPos& cell : form->Differences->Cells())
+        cells.emplace_back(cell.Row, cell.Col);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{1, 3}, {1, 4}}));
+    EXPECT_TRUE(form->Differences->isVisible());
+    const QString proposal = form->ButtonProposal->text();
+    EXPECT_TRUE(proposal == QStringLiteral("(1, 3)に1を置く") || proposal == QStringLiteral("(1, 3)に3を置く"))
+        << proposal.toStdString();
+
+    form->State.UnsavedChanges = false;
+    Click(form->ButtonProposal);
+    EXPECT_EQ(board().Cell(1, 3).Number, proposal.at(7).digitValue());
+    EXPECT_FALSE(board().Cell(1, 3).Editable) << "a given, as the list places it";
+    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->Differences->isVisible()) << "the marks go with the change";
+    EXPECT_FALSE(form->ButtonProposal->isVisible());
+    EXPECT_TRUE(SettledVerdict().startsWith(QStringLiteral("唯一解")));
+}
+
+TEST_F(ComposingTest, GeneratedPuzzleOpensForEditing)
+{
+    NewTenByTen();
+    GiveNumber(1, 1, 3);
+    boxes->confirmAnswers = {false};
+    Click(form->ButtonGenerate);
+    EXPECT_EQ(log.confirmations.back(), QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
+    EXPECT_FALSE(form->RadioGroupSize->isVisible()) << "the board is kept";
+
+    boxes->confirmAnswers = {true};
+    form->ComboLevel->setCurrentIndex(1);
+    Click(form->ButtonGenerate);
+    ASSERT_TRUE(form->RadioGroupSize->isVisible());
+    Choose(form->RadioGroupSize, 1);
+    EXPECT_EQ(Verdict(), QStringLiteral("作成中…"));
+    EXPECT_EQ(board().RowCount, 10) << "made off the window's thread";
+    const QDeadlineTimer deadline(60000);
+    while (board().RowCount != 17 && !deadline.hasExpired())
+        QTest::qWait(5);
+    ASSERT_EQ(board().RowCount, 17);
+    EXPECT_EQ(board().ColCount, 17);
+    EXPECT_EQ(board().AppMode, Mode::Edit);
+    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_EQ(Solve(board()).Outcome, Verdict::Unique);
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　中級"));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "model/errors.h"
+#include "solver/full_solution.h"
+#include "solver/generator.h"
+
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+constexpr int LevelAttempts = 40;
+
+// A board numbered from `seed`, thinned while the deductions of `level`
+// still finish it; nothing when the seed numbers no board or the budget
+// runs out.
+std::optional<Puzzle> ThinnedWithin(const GeneratorOptions& options, Grade level, const SolveBudget& budget)
+{
+    Random random(options.Seed);
+    std::optional<Puzzle> puzzle = MakeFullSolution(options.Rows, options.Cols, options.MaxRoomSize, random);
+    if (!puzzle)
+        return puzzle;
+    std::vector<int> order(std::size_t(puzzle->CellCount()));
+    std::iota(order.begin(), order.end(), 0);
+    random.Shuffle(order);
+    for (int cell : order) {
+        if (budget.Spent())
+            return std::nullopt;
+        const std::uint8_t number = std::exchange(puzzle->Givens[std::size_t(cell)], 0);
+        if (!FinishesWithin(*puzzle, level))
+            puzzle->Givens[std::size_t(cell)] = number;
+    }
+    return puzzle;
+}
+
+}  // namespace
+
+bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget)
+{
+    CheckBoardSize(options.Rows, options.Cols);
+    if (options.MaxRoomSize < 1 || options.MaxRoomSize > MaxNumber)
+        throw RangeError("room size " + std::to_string(options.MaxRoomSize) + " is outside 1..14");
+    const std::uint32_t first = options.Seed;
+    for (int attempt = 0; attempt < LevelAttempts; ++attempt, ++options.Seed) {
+        if (budget.Spent())
+            return false;
+        if (level == Grade::Expert) {
+            options.Thin = Thinning::Minimal;
+            GeneratePuzzle(options, board);
+            if (GradeOf(PuzzleOf(board)) == level)
+                return true;
+            continue;
+        }
+        const std::optional<Puzzle> puzzle = ThinnedWithin(options, level, budget);
+        if (puzzle && GradeOf(*puzzle) == level) {
+            WritePuzzle(*puzzle, board);
+            return true;
+        }
+    }
+    if (budget.Spent())
+        return false;
+    throw std::runtime_error("no " + std::string(GradeNames[std::size_t(level)]) + " puzzle of " +
+                             std::to_string(options.Rows) + " x " + std::to_string(options.Cols) + " from seed " +
+                             std::to_string(first) + " to " + std::to_string(options.Seed - 1));
+}
+
+}  // namespace qv

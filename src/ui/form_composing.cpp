@@ -1,0 +1,220 @@
+// The verdict on the board being composed, and the givens its rooms allow.
+
+#include "ui/form_main.h"
+
+#include "files/best_time_records.h"
+#include "files/puzzle_naming.h"
+#include "solver/puzzle.h"
+#include "ui/board_image_widget.h"
+#include "ui/difference_overlay.h"
+#include "ui/verdict_worker.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr int SmallestEditList = 9;
+constexpr double SecondsPerDay = 24 * 3600;
+constexpr double SeedRange = 4294967296.0;
+
+// Made when shown, after the window's language is chosen.
+QString Text(const char* japanese) { return QCoreApplication::translate("Composing", japanese); }
+
+constexpr std::array<const char*, 4> GradeTexts{QT_TRANSLATE_NOOP("Composing", "初級"), QT_TRANSLATE_NOOP("Composing", "中級"),
+                                                QT_TRANSLATE_NOOP("Composing", "上級"),
+                                                QT_TRANSLATE_NOOP("Composing", "最上級")};
+
+QString GradeText(Grade grade) { return Text(GradeTexts[std::size_t(grade)]); }
+
+QString CellText(const CellPos& cell) { return QStringLiteral("(%1, %2)").arg(cell.Row).arg(cell.Col); }
+
+QString ReasonText(const Obstacle& obstacle)
+{
+    const QString k = QString::number(obstacle.Number);
+    switch (obstacle.Kind) {
+    case ObstacleKind::RoomTooLarge:
+        return Text(QT_TRANSLATE_NOOP("Composing", "%1の部屋が%2マスで14を超えています")).arg(CellText(obstacle.Cells.front()), k);
+    case ObstacleKind::RepeatedGiven:
+        return Text(QT_TRANSLATE_NOOP("Composing", "同じ部屋に%1が二つ：%2と%3")).arg(k, CellText(obstacle.Cells[0]), CellText(obstacle.Cells[1]));
+    case ObstacleKind::GivenTooLarge:
+        return Text(QT_TRANSLATE_NOOP("Composing", "%1の%2が部屋より大きい")).arg(CellText(obstacle.Cells.front()), k);
+    case ObstacleKind::GivensTooClose:
+        return Text(QT_TRANSLATE_NOOP("Composing", "%1の%2と%3の%2が近すぎる")).arg(CellText(obstacle.Cells[0]), k, CellText(obstacle.Cells[1]));
+    }
+    return {};
+}
+
+QString VerdictText(const SolveResult& result)
+{
+    switch (result.Outcome) {
+    case Verdict::NoSolution:
+        return result.Reasons.empty() ? Text(QT_TRANSLATE_NOOP("Composing", "解なし"))
+                                      : Text(QT_TRANSLATE_NOOP("Composing", "解なし")) + u'\n' + ReasonText(result.Reasons.front());
+    case Verdict::Unique:
+        return Text(QT_TRANSLATE_NOOP("Composing", "唯一解"));
+    case Verdict::Several:
+        return Text(QT_TRANSLATE_NOOP("Composing", "複数解"));
+    case Verdict::Unknown:
+        return Text(QT_TRANSLATE_NOOP("Composing", "判定できません"));
+    }
+    return {};
+}
+
+}  // namespace
+
+void TFormMain::BuildVerdictPanel()
+{
+    PanelVerdict = new TPanel(PanelMain);
+    PanelVerdict->setFixedHeight(214);
+    LabelVerdict = new QLabel(PanelVerdict);
+    LabelVerdict->setGeometry(4, 4, 124, 72);
+    LabelVerdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelVerdict->setWordWrap(true);
+    ButtonDiffer = new TButton(tr("違いを表示"), PanelVerdict);
+    ButtonDiffer->setGeometry(16, 80, 100, 28);
+    ButtonProposal = new TButton(QString(), PanelVerdict);
+    ButtonProposal->setGeometry(4, 114, 124, 28);
+    ButtonDiffer->setEnabled(false);
+    ButtonProposal->hide();
+    connect(ButtonDiffer, &QAbstractButton::clicked, this, [this] { ButtonDifferClick(); });
+    connect(ButtonProposal, &QAbstractButton::clicked, this, [this] { ButtonProposalClick(); });
+    PanelVerdict->hide();
+    Differences = new DifferenceOverlay(BoardImageHost, [this](CellPos cell) {
+        const double x = 2.0 * cell.Col - 1 - board_->ColCount;
+        const double y = 2.0 * cell.Row - 1 - board_->RowCount;
+        const TPoint from = BoardImage->WorldToPixel(x - 1, y - 1);
+        const TPoint to = BoardImage->WorldToPixel(x + 1, y + 1);
+        return QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    });
+    // Below the edit panel, which shows at the same times.
+    auto* column = static_cast<QVBoxLayout*>(PanelMain->layout());
+    column->insertWidget(column->indexOf(PanelMondai) + 1, PanelVerdict);
+    VerdictWork = std::make_unique<VerdictWorker>(
+        *this, WorkOutVerdict, [this](std::uint64_t ticket, const ComposingVerdict& verdict) { ShowVerdict(ticket, verdict); });
+    ComboLevel = new QComboBox(PanelVerdict);
+    for (const char* grade : GradeTexts)
+        ComboLevel->addItem(Text(grade));
+    ComboLevel->setGeometry(4, 150, 124, 26);
+    ButtonGenerate = new TButton(tr("自動作成"), PanelVerdict);
+    ButtonGenerate->setGeometry(16, 180, 100, 28);
+    connect(ButtonGenerate, &QAbstractButton::clicked, this, [this] { ButtonGenerateClick(); });
+    GenerateWork = std::make_unique<GeneratorWorker>(
+        *this, MakePuzzle, [this](std::uint64_t ticket, const MadePuzzle& made) { ShowGenerated(ticket, made); });
+}
+
+void TFormMain::RequestVerdict()
+{
+    const bool editing = board_->AppMode == Mode::Edit;
+    PanelVerdict->setVisible(editing);
+    // Whatever changed the board also ends a puzzle being made for it.
+    GenerateWork->Cancel();
+    GenerateTicket = 0;
+    VerdictSolutions.clear();
+    ButtonDiffer->setEnabled(false);
+    ButtonProposal->hide();
+    Differences->Clear();
+    if (!editing) {
+        VerdictWork->Cancel();
+        VerdictTicket = 0;
+        return;
+    }
+    VerdictTicket = VerdictWork->Request(DrawnPuzzleOf(*board_));
+    LabelVerdict->setText(tr("検討中…"));
+}
+
+void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdict)
+{
+    // A verdict on a board that has changed since would mislead.
+    if (ticket != VerdictTicket)
+        return;
+    const QString level = verdict.Level ? QStringLiteral("　") + GradeText(*verdict.Level) : QString();
+    LabelVerdict->setText(VerdictText(verdict.Result) + level);
+    if (verdict.Result.Outcome == Verdict::Several) {
+        VerdictSolutions = verdict.Result.Solutions;
+        ButtonDiffer->setEnabled(true);
+    }
+}
+
+void TFormMain::ButtonDifferClick()
+{
+    const SolutionGrid& one = VerdictSolutions.at(0);
+    const SolutionGrid& other = VerdictSolutions.at(1);
+    std::vector<CellPos> cells;
+    for (int r = 1; r <= one.Rows; ++r)
+        for (int c = 1; c <= one.Cols; ++c)
+            if (one.At(r, c) != other.At(r, c))
+                cells.push_back({std::uint8_t(r), std::uint8_t(c)});
+    // Giving the first of them as one solution has it rules the other out.
+    ProposedCell = cells.front();
+    ProposedNumber = one.At(ProposedCell.Row, ProposedCell.Col);
+    Differences->Show(std::move(cells));
+    ButtonProposal->setText(tr("%1に%2を置く").arg(CellText(ProposedCell)).arg(ProposedNumber));
+    ButtonProposal->show();
+}
+
+void TFormMain::ButtonProposalClick()
+{
+    PlaceGiven(ProposedCell.Row, ProposedCell.Col, ProposedNumber);
+}
+
+void TFormMain::PlaceGiven(int row, int col, int k)
+{
+    board_->PlaceNumber(row, col, k);
+    State.UnsavedChanges = true;
+    RequestVerdict();
+}
+
+void TFormMain::ButtonGenerateClick()
+{
+    ButtonNewClick();
+    GenerateOnSize = RadioGroupSize->isVisible();
+}
+
+void TFormMain::StartGenerating(int sizeIndex)
+{
+    const BoardSize size = SizePresets[std::size_t(sizeIndex)];
+    // A new puzzle every second, and the same one again under the same clock.
+    const auto seed = std::uint32_t(std::fmod(clock_->Now() * SecondsPerDay, SeedRange));
+    const GeneratorOptions options{.Rows = size.Rows, .Cols = size.Cols, .Seed = seed};
+    GenerateTicket = GenerateWork->Request({options, Grade(ComboLevel->currentIndex())});
+    GeneratingSize = sizeIndex;
+    LabelVerdict->setText(tr("作成中…"));
+}
+
+void TFormMain::ShowGenerated(std::uint64_t ticket, const MadePuzzle& made)
+{
+    if (ticket != GenerateTicket)
+        return;
+    GenerateTicket = 0;
+    if (!made.Made) {
+        LabelVerdict->setText(tr("作成できませんでした"));
+        boxes_->ShowError(QString::fromStdString(made.Error));
+        return;
+    }
+    WritePuzzle(*made.Made, *board_);
+    board_->AppMode = Mode::Edit;
+    FitBoard();
+    DrawFrame();
+    SetPuzzleName(State, *this, NewPuzzleName(std::size_t(GeneratingSize)));
+    saveFilterIndex_ = GeneratingSize + 1;
+    State.UnsavedChanges = true;
+    RequestVerdict();
+}
+
+int TFormMain::EditListSize(int row, int col) const
+{
+    const Puzzle drawn = DrawnPuzzleOf(*board_);
+    const std::size_t room = drawn.Rooms[std::size_t(drawn.Room[std::size_t((row - 1) * drawn.Cols + col - 1)])].size();
+    return std::max(SmallestEditList, int(room));
+}
+
+}  // namespace qv

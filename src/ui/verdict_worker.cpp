@@ -1,0 +1,42 @@
+#include "ui/verdict_worker.h"
+
+#include "model/board_observer.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+// A board that takes longer is shown as undecided rather than keeping a core busy.
+constexpr std::chrono::seconds VerdictTimeLimit{60};
+
+}  // namespace
+
+void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post)
+{
+    SolveBudget limited = budget;
+    limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
+    ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, limited), std::nullopt};
+    post(verdict);
+    if (verdict.Result.Outcome != Verdict::Unique || budget.Spent())
+        return;
+    verdict.Level = GradeOf(puzzle);
+    post(std::move(verdict));
+}
+
+void MakePuzzle(const PuzzleOrder& order, const SolveBudget& budget, const GeneratorWorker::Post& post)
+{
+    NullBoardObserver observer;
+    auto scratch = std::make_unique<Board>(observer);
+    try {
+        if (GeneratePuzzleAt(order.Options, order.Level, *scratch, budget))
+            post({PuzzleOf(*scratch), {}});
+    } catch (const std::exception& e) {
+        post({std::nullopt, e.what()});
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "solver/generator.h"
+#include "solver/grade.h"
+#include "solver/puzzle.h"
+#include "solver/solver.h"
+#include "ui/latest_worker.h"
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// What the verdict job found; a puzzle with one solution is reported again
+// once it is graded.
+struct ComposingVerdict {
+    SolveResult Result;
+    std::optional<Grade> Level;
+};
+
+using VerdictWorker = LatestWorker<Puzzle, ComposingVerdict>;
+
+// Solves a snapshot of the board being composed, then grades it.
+void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post);
+
+struct PuzzleOrder {
+    GeneratorOptions Options;
+    Grade Level = Grade::Easy;
+};
+
+// A generated puzzle, or why there is none; neither when cancelled.
+struct MadePuzzle {
+    std::optional<Puzzle> Made;
+    std::string Error;
+};
+
+using GeneratorWorker = LatestWorker<PuzzleOrder, MadePuzzle>;
+
+void MakePuzzle(const PuzzleOrder& order, const SolveBudget& budget, const GeneratorWorker::Post& post);
+
+}  // namespace qv
