@@ -13,6 +13,7 @@ class RecordingObserver : public BoardObserver {
 public:
     std::vector<std::string> calls;
     bool undoEnabled = false;
+    bool redoEnabled = false;
 
     void DrawCell(std::uint8_t i, std::uint8_t j) override
     {
@@ -25,6 +26,7 @@ public:
         undoEnabled = enabled;
         calls.push_back(enabled ? "Undo on" : "Undo off");
     }
+    void SetRedoEnabled(bool enabled) override { redoEnabled = enabled; }
 };
 
 // A board drawn as rooms: one string per row, one letter per cell; cells of
