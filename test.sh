@@ -1,28 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, twice:
 # once optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer;
-# then fuzzes the puzzle text reader for a bounded number of inputs.
+# fuzzes the file readers for a bounded number of inputs; installs the
+# program into a scratch folder and builds its Debian package.
+# Prints one line per stage; the full output goes to build/logs/.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
+. scripts/stages.sh
 
-ensure_packages
 export QT_QPA_PLATFORM=offscreen
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j2
+stage "packages" ensure_packages
+stage "build in build/" build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tests build
+stage "build in build-asan/" build build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCHMARKS=OFF
+tests build-asan ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-build build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCHMARKS=OFF
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j2
+fuzz puzzle_text_fuzz tests/fixtures/fuzz
 
-# Only the fuzz target is built here, with clang; new inputs go to the build
-# directory, the seeds stay as they are.
-if [ ! -f build-fuzz/build.ninja ]; then
-    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON -DQV_FUZZ=ON \
-        -DQV_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
-fi
-cmake --build build-fuzz --target puzzle_text_fuzz
-mkdir -p build-fuzz/corpus
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build-fuzz/tests/files/puzzle_text_fuzz -runs=20000 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fixtures/fuzz
+stage "install and package" tests/install/check_install.sh build
+finish

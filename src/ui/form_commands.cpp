@@ -76,17 +76,27 @@ void TFormMain::RadioGroupSizeClick()
     RadioGroupSize->hide();
 }
 
+bool TFormMain::ConfirmOpen()
+{
+    return !State.UnsavedChanges || boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
+}
+
 void TFormMain::ButtonOpenClick(int tag)
 {
-    if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を開きますか ? ")))
+    if (!ConfirmOpen())
         return;
     const std::optional<QString> path = boxes_->OpenFile(OpenDialogSetup());
     if (!path)
         return;
-    MemoMondai = LoadTextLines(path->toStdString());
+    OpenPuzzleFile(*path, tag);
+}
+
+void TFormMain::OpenPuzzleFile(const QString& path, int tag)
+{
+    MemoMondai = LoadTextLines(path.toStdString());
     LoadRecords(State);
     ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
-    SetPuzzleName(State, *this, path->toStdString());
+    SetPuzzleName(State, *this, path.toStdString());
     State.UnsavedChanges = false;
     DrawBoard();
     if (tag == 1) {

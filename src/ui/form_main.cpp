@@ -39,6 +39,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 
     ConnectHandlers();
     FormCreate();
+    setAcceptDrops(true);
     // Key preview: the window sees every key before its controls.
     qApp->installEventFilter(this);
 }
@@ -163,6 +164,11 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     const TShiftState shift = (key->modifiers() & Qt::ShiftModifier) ? TShiftState{ssShift} : TShiftState{};
     Guard([&] { view_->FormKeyDown(arrow, shift); });
     return true;   // every key is handled here, none reaches a control
+}
+
+void TFormMain::OpenFromOutside(const QString& path)
+{
+    Guard([&] { OpenGameFromOutside(path); });
 }
 
 void TFormMain::ButtonMask(std::uint16_t mask)

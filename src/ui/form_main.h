@@ -85,6 +85,9 @@ public:
     void ButtonNewClick();
     void RadioGroupSizeClick();
     void ButtonOpenClick(int tag);
+    // A file from outside (the command line, a drop on the window) opens in
+    // solving mode as the game-open button opens it.
+    void OpenFromOutside(const QString& path);
     void ButtonSaveClick(int tag);
     void ButtonCloseClick();
     void PanelSetsumeiMouseDown(Qt::MouseButton button);
@@ -129,6 +132,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -139,6 +144,10 @@ private:
     void FormResize();
     void CreateBoardImage();
     FileDialogSetup OpenDialogSetup() const;
+    bool ConfirmOpen();
+    // Everything the open command does once it has a file name.
+    void OpenPuzzleFile(const QString& path, int tag);
+    void OpenGameFromOutside(const QString& path);
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
     template <typename F>

@@ -1,6 +1,8 @@
+#include "ui/desktop_identity.h"
 #include "ui/form_main.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,27 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    qv::ApplyDesktopIdentity();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Composes and solves room-and-number puzzles."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a puzzle or a saved game to open for solving"),
+                                 QStringLiteral("[FILE]"));
+    const bool parsed = parser.parse(QApplication::arguments());
+    if (parsed && parser.isSet(help))
+        parser.showHelp();
+    const QStringList files = parser.positionalArguments();
+    if (!parsed || files.size() > 1) {
+        std::fprintf(stderr, "quorvantile: %s\n",
+                     parsed ? "give at most one file" : parser.errorText().toLocal8Bit().constData());
+        return 2;
+    }
     qv::TFormMain FormMain;
     FormMain.show();
+    // After the first resize, which sets up the board and reads the sample.
+    if (!files.isEmpty())
+        QMetaObject::invokeMethod(&FormMain, [&FormMain, file = files.front()] { FormMain.OpenFromOutside(file); },
+                                  Qt::QueuedConnection);
     return app.exec();
 }
