@@ -70,11 +70,11 @@ tests() {
 fuzz_runs=20000
 fuzz_env=(ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
-# fuzz TARGET SEED_DIR: builds a libFuzzer target of the fuzzing build and
+# fuzz TARGET [SEED_DIR]: builds a libFuzzer target of the fuzzing build and
 # runs it for a bounded number of inputs, from its seeds and the inputs it
 # kept before; new inputs stay in the build directory, the seeds as they are.
 fuzz() {
-    local target=$1 seeds=$2
+    local target=$1 seeds=${2:-}
     local log=$logs/fuzz-$target.log
     local corpus=build-fuzz/corpus/$target
     begin "fuzz $target"
@@ -83,7 +83,7 @@ fuzz() {
     mkdir -p "$corpus"
     local binary
     binary=$(find build-fuzz -name "$target" -type f -perm -u+x | head -n 1)
-    run "$log" env "${fuzz_env[@]}" "$binary" -runs=$fuzz_runs -artifact_prefix="build-fuzz/$target-" "$corpus" "$seeds"
+    run "$log" env "${fuzz_env[@]}" "$binary" -runs=$fuzz_runs -artifact_prefix="build-fuzz/$target-" "$corpus" ${seeds:+"$seeds"}
     [ "$status" -eq 0 ] || give_up "$log" 80
     end "$fuzz_runs inputs without a fault, $(find "$corpus" -type f | wc -l) kept"
 }

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "disk/file_error.h"
+
 #include <stdexcept>
 
 namespace qv {
-
-// A file that cannot be read, created or replaced.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A text that should hold a number and does not.
 class ConversionError : public std::invalid_argument {

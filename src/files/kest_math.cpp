@@ -1,5 +1,6 @@
 #include "files/kest_math.h"
 
+#include "disk/escaped_text.h"
 #include "model/errors.h"
 
 #include <limits>
@@ -23,14 +24,14 @@ std::int32_t RadixToInt(std::string_view text, std::uint8_t radix, std::uint8_t&
             throw OverflowError("digit text longer than 255 characters");
         const std::size_t value = DigitAlphabet.find(text[i]);
         if (value == std::string_view::npos)
-            throw RangeError("'" + std::string(1, text[i]) + "' is not a digit");
+            throw RangeError(QuotedExcerpt(text.substr(i, 1)) + " is not a digit");
         if (value >= radix) {
             errorPos = std::uint8_t(position);
             break;
         }
         result = result * radix + std::int64_t(value);
         if (result > std::numeric_limits<std::int32_t>::max())
-            throw OverflowError("'" + std::string(text) + "' does not fit 32 bits");
+            throw OverflowError(QuotedExcerpt(text) + " does not fit 32 bits");
     }
     return std::int32_t(result);
 }

@@ -1,5 +1,6 @@
 #include "files/puzzle_reader.h"
 
+#include "disk/escaped_text.h"
 #include "files/captions.h"
 #include "files/kest_math.h"
 #include "model/errors.h"
@@ -81,6 +82,15 @@ void CheckRange(std::int32_t value, std::int32_t low, std::int32_t high, const c
                                            std::to_string(low) + ".." + std::to_string(high)));
 }
 
+void CheckCount(std::int32_t value, const char* what, const std::vector<std::string>& lines)
+{
+    if (value < 1 || value > MaxBoardSide)
+        throw RangeError(AtLine(0, std::string(what) + " " + std::to_string(value) + " is outside 1.." +
+                                       std::to_string(MaxBoardSide) +
+                                       "; expected the row and column counts as in \"  17  17\", found " +
+                                       QuotedExcerpt(lines.empty() ? std::string_view() : lines.front())));
+}
+
 struct Move {
     int Row;
     int Col;
@@ -106,16 +116,19 @@ void CheckGrid(const std::vector<std::string>& lines, int rows, int cols)
     for (int i = 0; i <= 2 * rows; ++i) {
         const std::size_t index = std::size_t(i) + 1;
         if (index >= lines.size())
-            throw RangeError(AtLine(index, "grid line missing"));
+            throw RangeError(AtLine(index, "grid line missing; the header announces " + std::to_string(rows) +
+                                               " rows, drawn in " + std::to_string(2 * rows + 1) + " grid lines"));
         const std::string& line = lines[index];
         if (line.size() < width)
-            throw RangeError(AtLine(index, "grid line shorter than " + std::to_string(width) + " characters"));
+            throw RangeError(AtLine(index, "grid line of " + std::to_string(line.size()) + " characters, expected " +
+                                               std::to_string(width) + " for " + std::to_string(cols) +
+                                               " columns: " + QuotedExcerpt(line)));
         if (i % 2 == 0)
             continue;
         for (std::size_t j = 1; j < width; j += 2)
             if (CellValue(line[j]) == InvalidCell)
-                throw RangeError(AtLine(index, "'" + std::string(1, line[j]) + "' at position " +
-                                                   std::to_string(j + 1) + " is no cell value"));
+                throw RangeError(AtLine(index, QuotedExcerpt(line.substr(j, 1)) + " at position " + std::to_string(j + 1) +
+                                                   " is no cell value; expected a blank, 0-9, A-E or another letter"));
     }
 }
 
@@ -147,8 +160,8 @@ CheckedText CheckText(const std::vector<std::string>& lines, bool withLog)
     LineScanner header(lines, 0);
     text.Rows = header.Decimal();
     text.Cols = header.Decimal();
-    CheckRange(text.Rows, 1, MaxBoardSide, "row count", 0);
-    CheckRange(text.Cols, 1, MaxBoardSide, "column count", 0);
+    CheckCount(text.Rows, "row count", lines);
+    CheckCount(text.Cols, "column count", lines);
     CheckGrid(lines, text.Rows, text.Cols);
     const std::size_t logIndex = std::size_t(2 * text.Rows + 2);
     if (withLog && lines.size() > logIndex)

@@ -1,8 +1,8 @@
 #include "files/puzzle_writer.h"
 
+#include "disk/safe_save.h"
 #include "files/kest_math.h"
 #include "files/text_fields.h"
-#include "files/text_file.h"
 
 namespace qv {
 
@@ -105,7 +105,7 @@ std::string PuzzleText(const Board& board, std::int32_t elapsedSeconds, bool wit
 
 void WritePuzzleFile(const Board& board, GameState& state, const std::string& path, bool withLog)
 {
-    SaveTextFile(path, PuzzleText(board, state.ElapsedSeconds, withLog));
+    SaveFileContent(path, PuzzleText(board, state.ElapsedSeconds, withLog));
     state.UnsavedChanges = false;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/png_file.h"
 
+#include "disk/safe_save.h"
 #include "platform/qt_raster.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <stdexcept>
 
@@ -10,9 +11,11 @@ namespace qv {
 
 void SavePng(const TCanvas& canvas, const std::string& path)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !RasterOf(canvas).save(&file, "PNG") || !file.commit())
-        throw std::runtime_error("cannot write " + path + ": " + file.errorString().toStdString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !RasterOf(canvas).save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode " + path + " as PNG");
+    SaveFileContent(path, std::string_view(png.constData(), std::size_t(png.size())));
 }
 
 }  // namespace qv

@@ -6,8 +6,8 @@
 
 namespace qv {
 
-// Writes the raster as a PNG; the file is replaced only once the new one is
-// complete. Throws std::runtime_error naming the path.
+// Writes the raster as a PNG, as safely as SaveFileContent does. Throws
+// std::runtime_error (FileError for the file) naming the path.
 void SavePng(const TCanvas& canvas, const std::string& path);
 
 }  // namespace qv

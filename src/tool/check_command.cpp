@@ -38,7 +38,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 << file.LoggedMoves - file.Replayed << " refused, " << (file.Complete ? "complete" : "not complete")
                 << "\n";
         } catch (const std::exception& e) {
-            err << path << ": " << e.what() << "\n";
+            err << e.what() << "\n";
             status = ExitError;
         }
     }

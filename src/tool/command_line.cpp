@@ -24,11 +24,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return std::find(names.begin(), names.end(), arg) != names.end();
     };
     CommandLine line;
+    bool filesOnly = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (known(valued, arg)) {
+        if (filesOnly) {
+            line.Files.push_back(arg);
+        } else if (arg == "--") {
+            filesOnly = true;
+        } else if (known(valued, arg)) {
             if (i + 1 == args.size())
                 throw UsageError(arg + " needs a value");
+            if (line.Has(arg))
+                throw UsageError(arg + " given twice");
             line.Options.emplace_back(arg, args[++i]);
         } else if (known(flags, arg)) {
             line.Options.emplace_back(arg, "");

@@ -14,7 +14,8 @@ public:
 };
 
 // Arguments split into files and options; an option named in valued takes
-// the next argument as its value.
+// the next argument as its value and may be given once. Everything after
+// "--" is a file.
 struct CommandLine {
     std::vector<std::string> Files;
     std::vector<std::pair<std::string, std::string>> Options;

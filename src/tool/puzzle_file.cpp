@@ -1,5 +1,6 @@
 #include "tool/puzzle_file.h"
 
+#include "disk/escaped_text.h"
 #include "files/puzzle_reader.h"
 #include "files/text_file.h"
 #include "model/errors.h"
@@ -11,7 +12,13 @@ PuzzleFile ReadPuzzleFile(const std::string& path)
 {
     const std::vector<std::string> lines = LoadTextLines(path);
     PuzzleFile file;
-    file.LoggedMoves = ReadPuzzleText(*file.Puzzle, file.State, *file.Window, lines, true);
+    try {
+        file.LoggedMoves = ReadPuzzleText(*file.Puzzle, file.State, *file.Window, lines, true);
+    } catch (const RangeError& e) {
+        throw RangeError(PrintablePath(path) + ": " + e.what());
+    } catch (const OverflowError& e) {
+        throw OverflowError(PrintablePath(path) + ": " + e.what());
+    }
     file.Replayed = file.Puzzle->MoveCount;
     file.Complete = file.Puzzle->IsSolved();
     return file;

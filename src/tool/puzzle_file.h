@@ -21,7 +21,8 @@ struct PuzzleFile {
     bool Complete = false;
 };
 
-// Throws the reader's error, which names the line, or FileError.
+// Throws the reader's error, which names the file and the line, or
+// FileError, which names the file.
 PuzzleFile ReadPuzzleFile(const std::string& path);
 
 int GivenCount(const Board& board);

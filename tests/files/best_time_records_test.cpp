@@ -1,7 +1,10 @@
+#include "disk/file_error.h"
 #include "files/best_time_records.h"
 #include "files/file_errors.h"
+#include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
+#include "model/errors.h"
 #include "model/board_fixture.h"
 #include "recording_window.h"
 #include "scratch_directory.h"
@@ -9,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace qv::test {
 namespace {
@@ -96,6 +102,17 @@ protected:
         StoreBestTime(*board, state, clock);
     }
     static std::vector<std::string> RecordsOnDisk() { return LoadTextLines(std::string(RecordsFile)); }
+    static std::string RawRecords()
+    {
+        std::ifstream in(std::string(RecordsFile), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void WriteRawRecords(const std::string& text)
+    {
+        std::ofstream(std::string(RecordsFile), std::ios::binary) << text;
+    }
 };
 
 TEST_F(RecordsFileTest, LoadingCreatesTheFileOrReplacesTheList)
@@ -181,6 +198,137 @@ TEST_F(RecordsFileTest, ARecordsFileThatCannotBeSavedStopsBeforeTheAnswer)
     EXPECT_EQ(state.BestTime, 95);
     EXPECT_TRUE(state.UnsavedChanges);
     EXPECT_FALSE(std::filesystem::exists("Quorvantile1_Kotae.txt"));
+}
+
+TEST_F(RecordsFileTest, AFailedOpenLeavesNoIndexThatOverwritesAnotherPuzzle)
+{
+    const std::string alpha = RecordLine("Alpha", 100, "2026/01/01");
+    const std::string gamma = RecordLine("Gamma", 300, "2026/01/03");
+    SaveTextLines(std::string(RecordsFile), {alpha, gamma});
+    Open("Beta_.txt");
+    ASSERT_EQ(state.RecordIndex, 1);
+    // The open of an unreadable file loads the records before its reader fails.
+    LoadRecords(state);
+    EXPECT_THROW(ReadPuzzleText(*board, state, window, {"not a puzzle"}, true), RangeError);
+    Solve(10);
+    EXPECT_EQ(RecordsOnDisk(), (std::vector<std::string>{alpha, RecordLine("Beta", 10, "2026/12/16"), gamma}));
+}
+
+TEST_F(RecordsFileTest, AnUnreadableLineOfTheNameStaysAndTheRecordGoesBeforeIt)
+{
+    const std::string blanks(15, ' ');
+    const struct {
+        const char* what;
+        std::string name;
+        std::string line;
+    } cases[] = {
+        {"a negative time", "Delta", "Delta" + blanks + "       -50          2026/01/02"},
+        {"a time beyond 32 bits", "Delta", "Delta" + blanks + "99999999999          2026/01/02"},
+        {"a time out of its field", "Delta", "Delta" + blanks + "50                  2026/01/02"},
+        {"no number", "Delta", "Delta" + blanks + "      fast"},
+        {"the list's first line", "MemoRecord", "MemoRecord"},
+    };
+    const std::string alpha = RecordLine("Alpha", 100, "2026/01/01");
+    const std::string zulu = RecordLine("Zulu", 300, "2026/01/03");
+    for (const auto& c : cases) {
+        SaveTextLines(std::string(RecordsFile), {alpha, c.line, zulu});
+        LoadRecords(state);
+        EXPECT_THROW(SetPuzzleName(state, window, c.name + ".txt"), ConversionError) << c.what;
+        EXPECT_EQ(state.BestTime, NoRecordTime) << c.what;
+        Solve(10);
+        EXPECT_EQ(RecordsOnDisk(),
+                  (std::vector<std::string>{alpha, RecordLine(c.name, 10, "2026/12/16"), c.line, zulu}))
+            << c.what;
+        Open(c.name + ".txt");
+        EXPECT_EQ(state.BestTime, 10) << c.what;
+    }
+}
+
+TEST_F(RecordsFileTest, ControlCharactersOfANameNeverReachTheRecords)
+{
+    for (const std::string& name : std::vector<std::string>{"Line\nBreak", "Car\rriage", "Tab\tX", {"Nul\0X", 5}}) {
+        state = GameState();
+        std::filesystem::remove(RecordsFile);
+        Open(name + ".txt");
+        EXPECT_EQ(state.PuzzleName, name);
+        Solve(10);
+        std::string key = name;
+        std::replace_if(key.begin(), key.end(), [](char c) { return c >= 0 && c < ' '; }, ControlStandIn);
+        std::vector<std::string> expected{"MemoRecord", RecordLine(key, 10, "2026/12/16")};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(RawRecords(), JoinLines(expected));
+        Open(name + ".txt");
+        EXPECT_EQ(state.BestTime, 10);
+    }
+}
+
+TEST_F(RecordsFileTest, ARecordBeyondTheIndexRangeIsStillStoredInItsPlace)
+{
+    std::vector<std::string> records;
+    for (int n = 0; n < 70'000; ++n)
+        records.push_back(RecordLine("A" + std::to_string(100'000 + n), 100, "2026/01/01"));
+    SaveTextLines(std::string(RecordsFile), records);
+    LoadRecords(state);
+    EXPECT_THROW(SetPuzzleName(state, window, "Zed.txt"), RangeError);
+    Solve(10);
+    records.push_back(RecordLine("Zed", 10, "2026/12/16"));
+    EXPECT_EQ(RecordsOnDisk(), records);
+}
+
+TEST_F(RecordsFileTest, OtherLinesComeBackByteForByte)
+{
+    const std::string before = "MemoRecord\r\nA lone\rCR  5\r\nA lone\nLF\r\n";
+    const std::string after = "\xEF\xBB\xBF\xA0 odd   \r\n" + RecordLine("Zeta", 7, "x") + "\r\nno final line end";
+    WriteRawRecords(before + after);
+    Open("Middle.txt");
+    Solve(10);
+    EXPECT_EQ(RawRecords(), before + RecordLine("Middle", 10, "2026/12/16") + "\r\n" + after + "\r\n");
+}
+
+TEST_F(RecordsFileTest, TwoWindowsKeepWhatTheOtherStored)
+{
+    GameState other;
+    LoadRecords(other);
+    SetPuzzleName(other, window, "Two.txt");
+    GameState late;
+    LoadRecords(late);
+    SetPuzzleName(late, window, "One.txt");
+    Open("One.txt");
+
+    Solve(50);
+    other.ElapsedSeconds = 70;
+    StoreBestTime(*board, other, clock);
+    EXPECT_EQ(RecordsOnDisk(), (std::vector<std::string>{"MemoRecord", RecordLine("One", 50, "2026/12/16"),
+                                                         RecordLine("Two", 70, "2026/12/16")}));
+
+    // A window that looked before the record was stored does not undo it.
+    const std::string records = RawRecords();
+    late.ElapsedSeconds = 60;
+    StoreBestTime(*board, late, clock);
+    EXPECT_EQ(RawRecords(), records);
+    EXPECT_EQ(late.BestTime, 50);
+}
+
+TEST_F(RecordsFileTest, StoresAtTheSameTimeAreAllKept)
+{
+    SaveTextLines(std::string(RecordsFile), {"MemoRecord"});
+    constexpr int Windows = 4;
+    constexpr int PuzzlesEach = 10;
+    std::vector<std::thread> windows;
+    for (int w = 0; w < Windows; ++w) {
+        windows.emplace_back([&, w] {
+            GameState mine;
+            LoadRecords(mine);
+            for (int p = 0; p < PuzzlesEach; ++p) {
+                mine.PuzzleName = "P" + std::to_string(w) + std::to_string(p);
+                mine.ElapsedSeconds = 10;
+                StoreBestTime(*board, mine, clock);
+            }
+        });
+    }
+    for (std::thread& t : windows)
+        t.join();
+    EXPECT_EQ(RecordsOnDisk().size(), std::size_t(1 + Windows * PuzzlesEach));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "board_equality.h"
+#include "disk/safe_save.h"
 #include "files/file_errors.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
@@ -107,8 +108,8 @@ protected:
 
 TEST_F(WritePuzzleFileTest, ReplacesTheFileAndClearsUnsavedChanges)
 {
-    SaveTextFile("puzzle.txt", "old");
-    SaveTextFile("puzzle.txt.tmp", "left over by a crash");
+    SaveFileContent("puzzle.txt", "old");
+    SaveFileContent("puzzle.txt.tmp", "left over by a crash");
     WritePuzzleFile(*board, state, "puzzle.txt", false);
     EXPECT_EQ(LoadTextLines("puzzle.txt"), ExampleLines);
     EXPECT_EQ(LoadTextLines("puzzle.txt.tmp"), std::vector<std::string>{"left over by a crash"});
@@ -118,7 +119,7 @@ TEST_F(WritePuzzleFileTest, ReplacesTheFileAndClearsUnsavedChanges)
 TEST_F(WritePuzzleFileTest, AFailedSaveKeepsTheOldFileAndUnsavedChanges)
 {
     std::filesystem::create_directory("puzzle.txt");
-    SaveTextFile("puzzle.txt/keep", "kept");
+    SaveFileContent("puzzle.txt/keep", "kept");
     try {
         WritePuzzleFile(*board, state, "puzzle.txt", false);
         ADD_FAILURE() << "saved over a directory";

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -149,7 +152,9 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"solve", example, "-o"}, ExitUsage, "needs a value"},
              {{"solve", example, "--fast"}, ExitUsage, "unknown option"},
              {{"solve", Path("Missing.txt")}, ExitError, "Missing.txt"},
-             {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "cannot write"},
+             {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "folder was not found"},
+             {{"render", example, "-o", Path("x.png"), "-o", Path("y.png")}, ExitUsage, "-o given twice"},
+             {{"solve", "--", "-o"}, ExitError, "cannot open -o: not found"},
          }) {
         err.str("");
         EXPECT_EQ(Run(c.args), c.status) << c.says;
@@ -161,6 +166,47 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
         EXPECT_EQ(Run({command, "--help"}), ExitOk);
         EXPECT_EQ(out.str().rfind(std::string("usage: quorvantile-tool ") + command, 0), 0u) << out.str();
     }
+}
+
+TEST_F(ToolTest, EveryMessageOfEveryCommandNamesTheFile)
+{
+    const std::string fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string bad = Write("Bad.txt", "   3   4\r\n+---+---+\r\n|  F|   |\r\n");
+    const std::string missing = Path("Missing.txt");
+    for (const std::string command : {"check", "solve", "render"}) {
+        for (const auto& [path, says] : {std::pair{fifo, ": it is a FIFO, not a regular file"},
+                                         std::pair{bad, ": line 3: \"F\" at position 4 is no cell value"},
+                                         std::pair{missing, ": not found"}}) {
+            err.str("");
+            std::vector<std::string> args{command, path};
+            if (command == "render")
+                args.insert(args.end(), {"-o", Path("out.png")});
+            EXPECT_EQ(Run(args), ExitError) << command << " " << path;
+            EXPECT_NE(err.str().find(path + says), std::string::npos) << command << ": " << err.str();
+        }
+    }
+}
+
+TEST_F(ToolTest, OutputGoesThroughLinksAndNeverOverAReadOnlyFile)
+{
+    const std::string example = Write("Example.txt", Example);
+    std::filesystem::create_directory(Path("real"));
+    for (const char* name : {"game.txt", "board.png"})
+        std::filesystem::create_symlink(Path(std::string("real/") + name), Path(name));
+    EXPECT_EQ(Run({"solve", example, "-o", Path("game.txt")}), ExitSeveralSolutions) << err.str();
+    EXPECT_EQ(Run({"render", example, "-o", Path("board.png")}), ExitOk) << err.str();
+    for (const char* name : {"game.txt", "board.png"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(Path(name))) << name;
+        EXPECT_GT(std::filesystem::file_size(Path(std::string("real/") + name)), 0u) << name;
+    }
+
+    const std::string kept = Write("kept.png", "old");
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    err.str("");
+    EXPECT_EQ(Run({"render", example, "-o", kept}), ExitError);
+    EXPECT_EQ(err.str(), "quorvantile-tool: cannot save " + kept + ": it is read-only\n");
+    EXPECT_EQ(Read(kept), "old");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// open(2) with a mode, as a plain function.
+int OpenWithMode(const char* path, int flags, mode_t mode);
+
+// The system calls through which a save creates, writes and commits its
+// file, so that tests can make them fail as a full disk, a failing device
+// or a folder closed to new files does.
+struct SaveCalls {
+    int (*Create)(const char*, int, mode_t) = OpenWithMode;
+    ssize_t (*Write)(int, const void*, std::size_t) = ::write;
+    int (*Sync)(int) = ::fsync;
+    int (*Close)(int) = ::close;
+};
+
+// Replaces the content of the file at path and nothing else about it: a
+// symbolic link is followed and its target written; the permission bits,
+// and the owner and group where the system allows, stay. The content goes
+// to a temporary file beside the target, is flushed and takes the target's
+// place by a rename, and the folder is flushed after it, so that a failure
+// or a power cut leaves the old file or the new one. In a folder that takes
+// no new files a writable file is written in place. Throws FileError "cannot
+// save PATH: why" for a read-only file, a folder, a FIFO, a device or any
+// failed call; the old file then stays as it was.
+void SaveFileContent(const std::string& path, std::string_view content, const SaveCalls& calls = {});
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#include "form_fixture.h"
+
+#include "files/best_time_records.h"
+
+#include <sys/stat.h>
+
+namespace qv::test {
+namespace {
+
+const std::string Example =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
+
+class FileSafetyTest : public FormTest {
+protected:
+    void OpenGame(const QString& path)
+    {
+        boxes->fileAnswers.push_back(path);
+        Click(form->ButtonOpenAll);
+    }
+
+    void ChooseAndPlace(int row, int col, int k)
+    {
+        ClickBoard(Qt::RightButton, CellPixel(row, col));
+        ASSERT_TRUE(form->RadioGroupKazu->isVisible()) << row << "," << col;
+        Choose(form->RadioGroupKazu, k);
+    }
+};
+
+TEST_F(FileSafetyTest, AFailedOpenDuringAGameLeavesTheOtherRecordsAlone)
+{
+    const std::string alpha = RecordLine("Alpha", 100, "2026/01/01");
+    const std::string gamma = RecordLine("Gamma", 300, "2026/01/02");
+    WriteFile(Path("RecQuorvantile.txt"), alpha + "\r\n" + gamma + "\r\n");
+    WriteFile(Path("Beta.txt"), Example);
+    WriteFile(Path("Bad.txt"), "   3   4\r\n+---+\r\n");
+    ChooseMenu(1);
+    OpenGame(Path("Beta.txt"));
+    Click(form->ButtonStart);
+    ClickBoard(Qt::RightButton, CellPixel(3, 1));   // the given 1 chooses 1
+    ClickBoard(Qt::LeftButton, CellPixel(1, 4));
+    Click(form->ButtonPause);
+
+    boxes->confirmAnswers = {true};
+    OpenGame(Path("Bad.txt"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    log.errors.clear();
+    Click(form->ButtonContinue);
+    for (const auto& [row, col, k] :
+         {std::array{1, 1, 1}, {2, 1, 3}, {1, 3, 3}, {2, 4, 2}, {2, 2, 1}, {3, 2, 3}, {3, 3, 2}, {3, 4, 1}})
+        ChooseAndPlace(row, col, k);
+    ASSERT_TRUE(board().IsSolved());
+    EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")),
+              alpha + "\r\n" + RecordLine("Beta", 0, "2026/12/16") + "\r\n" + gamma + "\r\n");
+}
+
+TEST_F(FileSafetyTest, OpeningAFifoFailsAtOnceAndKeepsTheBoard)
+{
+    ASSERT_EQ(::mkfifo(Path("fifo").toStdString().c_str(), 0644), 0);
+    ChooseMenu(1);
+    OpenGame(Path("fifo"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.errors.front().endsWith(QStringLiteral("fifo: it is a FIFO, not a regular file")));
+    EXPECT_EQ(board().RowCount, 17);
+    log.errors.clear();
+}
+
+}  // namespace
+}  // namespace qv::test
