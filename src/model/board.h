@@ -104,7 +104,7 @@ private:
     bool Apply(int row, int col, int k, MoveEntry& move);
     void RemoveNumber(int row, int col, int v);
     void PutNumber(int row, int col, int v);
-    bool RippleClear(int row, int col, int k, int dr, int dc) const;
+    bool DistanceClear(int row, int col, int k, int dr, int dc) const;
     void CheckCell(int row, int col) const;
 
     BoardObserver* observer_;

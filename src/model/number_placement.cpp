@@ -35,7 +35,7 @@ void Board::PutNumber(int row, int col, int v)
     observer_->DrawCell(std::uint8_t(2 * row - 1), std::uint8_t(2 * col - 1));
 }
 
-bool Board::RippleClear(int row, int col, int k, int dr, int dc) const
+bool Board::DistanceClear(int row, int col, int k, int dr, int dc) const
 {
     int r = row + dr;
     int c = col + dc;
@@ -60,8 +60,8 @@ bool Board::Apply(int row, int col, int k, MoveEntry& move)
     } else if (k > 0) {
         if (!RoomOf(row, col).Missing.Contains(unsigned(k)))
             return false;
-        if (!RippleClear(row, col, k, -1, 0) || !RippleClear(row, col, k, 1, 0) ||
-            !RippleClear(row, col, k, 0, -1) || !RippleClear(row, col, k, 0, 1))
+        if (!DistanceClear(row, col, k, -1, 0) || !DistanceClear(row, col, k, 1, 0) ||
+            !DistanceClear(row, col, k, 0, -1) || !DistanceClear(row, col, k, 0, 1))
             return false;
         if (old > 0)
             RemoveNumber(row, col, old);

@@ -1,6 +1,6 @@
 #include "platform/canvas.h"
 
-#include "model/errors.h"
+#include "platform/graphics_errors.h"
 #include "platform/flood_fill.h"
 #include "platform/line_raster.h"
 #include "platform/qt_raster.h"
@@ -19,10 +19,10 @@ namespace {
 QImage BlankImage(int width, int height)
 {
     if (width < 0 || height < 0)
-        throw RangeError("raster size " + std::to_string(width) + " x " + std::to_string(height) + " is negative");
+        throw SizeError("raster size " + std::to_string(width) + " x " + std::to_string(height) + " is negative");
     QImage image(width, height, QImage::Format_RGB32);
     if (width > 0 && height > 0 && image.isNull())
-        throw RangeError("raster size " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+        throw SizeError("raster size " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
     image.fill(PixelOf(clWhite));
     return image;
 }
@@ -112,7 +112,7 @@ int TCanvas::FontSize() const { return impl_->FontSize; }
 void TCanvas::SetFontSize(int points)
 {
     if (points < 1)
-        throw RangeError("font size " + std::to_string(points) + " is below 1 point");
+        throw SizeError("font size " + std::to_string(points) + " is below 1 point");
     impl_->FontSize = points;
 }
 
@@ -141,9 +141,20 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
 {
-    if (impl_->BrushStyle != bsSolid)
+    FloodFill(x, y, colour, style, ClipRect());
+}
+
+void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style, const TRect& within)
+{
+    const Raster all = impl_->Pixels();
+    const int left = std::max(within.Left, 0);
+    const int top = std::max(within.Top, 0);
+    const int right = std::min(within.Right, all.Width);
+    const int bottom = std::min(within.Bottom, all.Height);
+    if (impl_->BrushStyle != bsSolid || x < left || x >= right || y < top || y >= bottom)
         return;
-    impl_->Filler.Fill(impl_->Pixels(), x, y, PixelOf(colour), style, PixelOf(impl_->BrushColor));
+    const Raster part{&all.At(left, top), right - left, bottom - top, all.Stride};
+    impl_->Filler.Fill(part, x - left, y - top, PixelOf(colour), style, PixelOf(impl_->BrushColor));
 }
 
 TColor TCanvas::Pixel(int x, int y) const

@@ -21,7 +21,7 @@ public:
     int Width() const;
     int Height() const;
     // A new raster of the new size, white, with the old drawing copied into
-    // the part both sizes share. Throws RangeError for a negative side.
+    // the part both sizes share. Throws SizeError for a negative side.
     void SetSize(int width, int height);
 
     TColor PenColor() const;
@@ -36,7 +36,7 @@ public:
 
     TFontStyles FontStyle() const;
     void SetFontStyle(TFontStyles style);
-    // Points, at 96 pixels per inch whatever the screen says; RangeError below 1.
+    // Points, at 96 pixels per inch whatever the screen says; SizeError below 1.
     int FontSize() const;
     void SetFontSize(int points);
     TColor FontColor() const;
@@ -55,6 +55,8 @@ public:
 
     // With the brush, from (x, y); see FloodFiller for the two modes.
     void FloodFill(int x, int y, TColor colour, TFillStyle style);
+    // The same, never leaving `within` (Right and Bottom excluded).
+    void FloodFill(int x, int y, TColor colour, TFillStyle style, const TRect& within);
     // clInvalid outside the raster.
     TColor Pixel(int x, int y) const;
 

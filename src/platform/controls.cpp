@@ -70,7 +70,12 @@ TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent)
 {
     layout_->setContentsMargins(6, 2, 2, 2);
     layout_->setSpacing(0);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int) {
+    // Only a change of the chosen item is a click, as with the framework's
+    // radio groups: the chosen item clicked again does nothing.
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id == chosen_)
+            return;
+        chosen_ = id;
         if (OnClick)
             OnClick();
     });
@@ -89,6 +94,7 @@ void TRadioGroup::SetItems(const QStringList& items)
         group_->addButton(button, id++);
         layout_->addWidget(button);
     }
+    chosen_ = -1;
 }
 
 int TRadioGroup::ItemCount() const { return int(group_->buttons().size()); }
@@ -99,13 +105,14 @@ void TRadioGroup::SetItemIndex(int index)
 {
     if (index >= 0 && index < ItemCount()) {
         group_->button(index)->setChecked(true);
-        return;
+    } else {
+        // An exclusive group refuses to uncheck its last checked button.
+        group_->setExclusive(false);
+        for (QAbstractButton* button : group_->buttons())
+            button->setChecked(false);
+        group_->setExclusive(true);
     }
-    // An exclusive group refuses to uncheck its last checked button.
-    group_->setExclusive(false);
-    for (QAbstractButton* button : group_->buttons())
-        button->setChecked(false);
-    group_->setExclusive(true);
+    chosen_ = ItemIndex();
 }
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
@@ -125,6 +132,14 @@ void TScrollBar::wheelEvent(QWheelEvent* event)
 {
     QScrollBar::wheelEvent(event);
     if (OnScroll)
+        OnScroll(scEndScroll);
+}
+
+void TScrollBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int before = value();
+    QScrollBar::contextMenuEvent(event);
+    if (value() != before && OnScroll)
         OnScroll(scEndScroll);
 }
 

@@ -65,10 +65,12 @@ public:
 private:
     QButtonGroup* group_;
     QVBoxLayout* layout_;
+    int chosen_ = -1;
 };
 
 // Reports scEndScroll once the user lets go of the thumb, an arrow or the
-// track, or after a wheel turn; the position moves without a report meanwhile.
+// track, after a wheel turn, or after a move chosen from the bar's own menu;
+// the position moves without a report meanwhile.
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -78,6 +80,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace qv

@@ -80,9 +80,11 @@ void FloodFiller::Fill(const Raster& raster, int x, int y, std::uint32_t colour,
 
 void FloodFiller::PrepareMarks(const Raster& raster)
 {
+    // Marks of earlier fills are all below the new generation whatever the
+    // raster's shape was then, so a buffer large enough serves every fill.
     const std::size_t size = std::size_t(raster.Width) * std::size_t(raster.Height);
-    if (marks_.size() != size || generation_ == UINT16_MAX) {
-        marks_.assign(size, 0);
+    if (marks_.size() < size || generation_ == UINT16_MAX) {
+        marks_.assign(std::max(size, marks_.size()), 0);
         generation_ = 0;
     }
     ++generation_;

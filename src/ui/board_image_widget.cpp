@@ -5,16 +5,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
 
-TMouseButton ButtonOf(Qt::MouseButton button)
+// Side and other extra buttons do nothing on the board.
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button)
 {
     switch (button) {
+    case Qt::LeftButton: return mbLeft;
     case Qt::RightButton: return mbRight;
     case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+    default: return std::nullopt;
     }
 }
 
@@ -58,9 +62,9 @@ void BoardImageWidget::resizeEvent(QResizeEvent*)
 
 void BoardImageWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (image_ != nullptr)
-        image_->MouseDown(ButtonOf(event->button()), ShiftOf(*event), event->position().toPoint().x(),
-                          event->position().toPoint().y());
+    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    if (image_ != nullptr && button)
+        image_->MouseDown(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void BoardImageWidget::mouseMoveEvent(QMouseEvent* event)
@@ -69,15 +73,13 @@ void BoardImageWidget::mouseMoveEvent(QMouseEvent* event)
         image_->MouseMove(ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
+// Every release reaches the board, also outside the image, so that a drag
+// of the view ends wherever its button is let go.
 void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Only the left button keeps the mouse until its release; the others
-    // count only over the image.
-    if (event->button() != Qt::LeftButton && !rect().contains(event->position().toPoint()))
-        return;
-    if (image_ != nullptr)
-        image_->MouseUp(ButtonOf(event->button()), ShiftOf(*event), event->position().toPoint().x(),
-                        event->position().toPoint().y());
+    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    if (image_ != nullptr && button)
+        image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 }  // namespace qv

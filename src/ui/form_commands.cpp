@@ -125,8 +125,7 @@ void TFormMain::ButtonCloseClick()
 
 void TFormMain::PanelSetsumeiMouseDown(Qt::MouseButton)
 {
-    // The memo has no anchors; it shows centred over the board at any size.
-    MemoSetsumei->move(std::max(0, (PanelImage->width() - MemoSetsumei->width()) / 2), 0);
+    PlaceHelp();
     MemoSetsumei->raise();
     MemoSetsumei->show();
 }

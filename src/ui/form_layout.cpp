@@ -7,6 +7,10 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
 namespace qv {
 
 namespace {
@@ -34,6 +38,10 @@ void SetTextColor(QWidget* widget, QColor color)
 
 const QColor InactiveCaption(191, 205, 219);
 const QColor Fuchsia(255, 0, 255);
+
+constexpr int HelpFontPixels = 19;
+constexpr int SmallestHelpFontPixels = 8;
+const QSize HelpDesignSize(801, 569);
 
 }  // namespace
 
@@ -77,8 +85,8 @@ void TFormMain::BuildImagePanel()
     MemoSetsumei = new QPlainTextEdit(PanelImage);
     MemoSetsumei->setReadOnly(true);
     MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoSetsumei->setFont(DesignFont(ProportionalFace, 19, true));
-    MemoSetsumei->setGeometry(32, 0, 801, 569);
+    MemoSetsumei->setFont(DesignFont(ProportionalFace, HelpFontPixels, true));
+    MemoSetsumei->setGeometry(QRect(QPoint(32, 0), HelpDesignSize));
     QStringList help;
     for (const char* line : HelpLines)
         help << QString::fromUtf8(line);
@@ -163,6 +171,32 @@ void TFormMain::BuildMainPanel()
     column->addWidget(RadioGroupSize);
     column->addStretch(1);
     column->addWidget(PanelClose);
+}
+
+// The help shows only while its panel is pressed and cannot be scrolled
+// then, so all of it must fit over the board: at the designed size where
+// there is room, smaller where there is not, centred at the top.
+void TFormMain::PlaceHelp()
+{
+    const QSize space = PanelImage->size();
+    const QStringList lines = MemoSetsumei->toPlainText().split('\n');
+    // Frame and document margin on both sides, and a cursor's width.
+    const int margins = 2 * (MemoSetsumei->frameWidth() + int(std::ceil(MemoSetsumei->document()->documentMargin()))) + 2;
+    QFont font = MemoSetsumei->font();
+    QSize need;
+    for (int pixels = HelpFontPixels; pixels >= SmallestHelpFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const int widest = std::ranges::max(lines | std::views::transform([&](const QString& line) {
+                                                return metrics.horizontalAdvance(line);
+                                            }));
+        need = {widest + margins, int(lines.size()) * metrics.lineSpacing() + margins};
+        if (need.width() <= space.width() && need.height() <= space.height())
+            break;
+    }
+    MemoSetsumei->setFont(font);
+    const QSize size = need.expandedTo({HelpDesignSize.width(), 0}).boundedTo(space);
+    MemoSetsumei->setGeometry((space.width() - size.width()) / 2, 0, size.width(), size.height());
 }
 
 }  // namespace qv

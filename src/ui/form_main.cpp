@@ -214,6 +214,8 @@ void TFormMain::SetUndoEnabled(bool enabled)
 
 void TFormMain::FitBoard()
 {
+    // Every new board is fitted; a number list still open was for a cell of the old one.
+    RadioGroupKazu->hide();
     view_->FitBoard();
 }
 

@@ -139,6 +139,7 @@ private:
     void FormCreate();
     void BuildImagePanel();
     void BuildMainPanel();
+    void PlaceHelp();
     void ConnectHandlers();
     // The first resize creates the board surface and reads the sample.
     void FormResize();

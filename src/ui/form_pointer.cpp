@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qv {
 
@@ -22,6 +23,7 @@ const std::array<QString, MaxNumber + 1> NumberTexts{
 };
 
 constexpr int ListFontHeight = -12;
+constexpr int ListDesignWidth = 49;
 
 bool IsHorizontalEdge(NodePos edge)
 {
@@ -58,13 +60,22 @@ void TFormMain::BoardImageMouseMove(TShiftState, int x, int y)
 
 void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y)
 {
-    if (view_->DragMouseUp())
+    // A stroke ends with the release of its button, even when that release
+    // also ends a drag of the view.
+    const bool strokeEnded = button == mbLeft && std::exchange(StrokeActive, false);
+    if (view_->DragMouseUp()) {
+        if (strokeEnded)
+            State.UnsavedChanges = true;
+        return;
+    }
+    // Only the left button keeps the mouse until its release; the others
+    // count only over the image.
+    if (button != mbLeft && (x < 0 || y < 0 || x >= BoardImage->Width() || y >= BoardImage->Height()))
         return;
     const WorldPoint point = BoardImage->PixelToWorld(x, y);
     const NodePos cell = CellAtPoint(*board_, point);
     if (board_->AppMode == Mode::Edit) {
         if (button == mbLeft) {
-            StrokeActive = false;
             State.UnsavedChanges = true;
         } else if (button == mbRight && IsCell(*board_, cell)) {
             ShowNumberList(x, y, cell.Row, cell.Col);
@@ -115,6 +126,8 @@ void TFormMain::FillNumberList(std::uint16_t n)
         items << NumberTexts[std::size_t(k)];
     RadioGroupKazu->SetItems(items);
     RadioGroupKazu->setFixedHeight(ListFontHeight * -2 * (last + 1));
+    // Two-digit items need more than the designed width.
+    RadioGroupKazu->setFixedWidth(std::max(ListDesignWidth, RadioGroupKazu->sizeHint().width()));
 }
 
 void TFormMain::ShowNumberList(int px, int py, int row, int col)
@@ -140,19 +153,25 @@ void TFormMain::RadioGroupKazuClick()
     const int k = RadioGroupKazu->ItemIndex();
     if (k < 0)
         return;
+    RadioGroupKazu->hide();
+    // The cell may belong to an earlier board.
+    if (!IsCell(*board_, {ListCell.Row, ListCell.Col}))
+        return;
     if (board_->AppMode == Mode::Edit) {
         board_->PlaceNumber(ListCell.Row, ListCell.Col, k);
         const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - board_->ColCount,
                                                      2.0 * ListCell.Row - 1 - board_->RowCount);
         QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
         State.UnsavedChanges = true;
-        RadioGroupKazu->hide();
         return;
     }
+    const std::uint8_t before = board_->Cell(ListCell.Row, ListCell.Col).Number;
     board_->SelectNumber(k);
     board_->PlaceNumber(ListCell.Row, ListCell.Col, board_->CurrentNumber);
+    // A move made through the list is a change of the game, as a click's is.
+    if (board_->Cell(ListCell.Row, ListCell.Col).Number != before)
+        State.UnsavedChanges = true;
     CheckCompletion();
-    RadioGroupKazu->hide();
 }
 
 }  // namespace qv

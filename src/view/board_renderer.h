@@ -5,6 +5,7 @@
 #include "view/my_image2.h"
 
 #include <cstdint>
+#include <string>
 
 namespace qv {
 
@@ -28,6 +29,8 @@ public:
     void DrawBoard();
 
 private:
+    void WriteNumber(double x, double y, const std::string& text);
+
     const Board& board_;
     TMyImage2& surface_;
 };

@@ -1,6 +1,6 @@
 #include "view/my_image2.h"
 
-#include "platform/division_error.h"
+#include "platform/graphics_errors.h"
 #include "view/pixel_math.h"
 
 #include <algorithm>
@@ -105,16 +105,24 @@ void TMyImage2::DrawLine(double x1, double y1, double x2, double y2)
 
 void TMyImage2::FillArea(int mode, double x, double y)
 {
-    FillAreaAt(mode, WorldToPixel(x, y));
+    FillAreaAt(mode, WorldToPixel(x, y), Canvas().ClipRect());
 }
 
-void TMyImage2::FillAreaAt(int mode, TPoint pixel)
+void TMyImage2::FillAreaWithin(int mode, double x, double y, double x1, double x2, double y1, double y2)
+{
+    const std::array<TPoint, 4> corners = Corners(x1, x2, y1, y2);
+    const auto [left, right] = std::minmax({corners[0].X, corners[2].X});
+    const auto [top, bottom] = std::minmax({corners[0].Y, corners[2].Y});
+    FillAreaAt(mode, WorldToPixel(x, y), {left + 1, top + 1, right, bottom});
+}
+
+void TMyImage2::FillAreaAt(int mode, TPoint pixel, const TRect& within)
 {
     TCanvas& canvas = Canvas();
     if (mode == 1)
-        canvas.FloodFill(pixel.X, pixel.Y, canvas.PenColor(), fsBorder);
+        canvas.FloodFill(pixel.X, pixel.Y, canvas.PenColor(), fsBorder, within);
     else
-        canvas.FloodFill(pixel.X, pixel.Y, canvas.Pixel(pixel.X, pixel.Y), fsSurface);
+        canvas.FloodFill(pixel.X, pixel.Y, canvas.Pixel(pixel.X, pixel.Y), fsSurface, within);
 }
 
 void TMyImage2::WriteText(double x, double y, char horizontal, char vertical, std::int32_t dx, std::int32_t dy,
@@ -190,7 +198,7 @@ void TMyImage2::PaintRectangle(bool outlineFromBrush, double x1, double x2, doub
     const TColor base = outlineFromBrush ? canvas.BrushColor() : pen;
     canvas.SetPenColor(base ^ 3);
     Outline(corners);
-    FillAreaAt(1, start);
+    FillAreaAt(1, start, canvas.ClipRect());
     canvas.SetPenColor(canvas.PenColor() ^ 3);
     Outline(corners);
     canvas.SetPenColor(pen);

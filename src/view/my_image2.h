@@ -53,6 +53,8 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2);
     // Mode 1 fills up to the pen colour; any other mode fills the colour found at the point.
     void FillArea(int mode, double x, double y);
+    // FillArea that never leaves the world rectangle x1..x2, y1..y2, nor touches its outline.
+    void FillAreaWithin(int mode, double x, double y, double x1, double x2, double y1, double y2);
 
     // Codes, in either case: horizontal L (text starts at the point), R (ends
     // there), else centred; vertical B (bottom at the point), T (top there),
@@ -72,7 +74,7 @@ public:
 private:
     std::array<TPoint, 4> Corners(double x1, double x2, double y1, double y2) const;
     void Outline(const std::array<TPoint, 4>& corners);
-    void FillAreaAt(int mode, TPoint pixel);
+    void FillAreaAt(int mode, TPoint pixel, const TRect& within);
     TPoint FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const;
 };
 

@@ -1,6 +1,6 @@
 #include "view/my_image3.h"
 
-#include "platform/division_error.h"
+#include "platform/graphics_errors.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "model/errors.h"
+#include "platform/graphics_errors.h"
 #include "platform/canvas.h"
 #include "platform/qt_raster.h"
 #include "pixel_probe.h"
@@ -57,12 +57,12 @@ TEST(CanvasTest, ResizeKeepsTheSharedPartAndWhitensTheRest)
     EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 3, 3}));
 }
 
-TEST(CanvasTest, BadSizesAreRangeErrors)
+TEST(CanvasTest, BadSizesAreSizeErrors)
 {
     TCanvas canvas(2, 2);
-    EXPECT_THROW(canvas.SetSize(-1, 2), RangeError);
-    EXPECT_THROW(TCanvas(2, -1), RangeError);
-    EXPECT_THROW(canvas.SetFontSize(0), RangeError);
+    EXPECT_THROW(canvas.SetSize(-1, 2), SizeError);
+    EXPECT_THROW(TCanvas(2, -1), SizeError);
+    EXPECT_THROW(canvas.SetFontSize(0), SizeError);
     EXPECT_EQ(canvas.Width(), 2);
     EXPECT_EQ(canvas.FontSize(), 8);
 }

@@ -5,6 +5,9 @@
 namespace qv::test {
 namespace {
 
+const std::string Example =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
+
 class ComposingTest : public FormTest {
 protected:
     void SetUp() override
@@ -78,8 +81,7 @@ TEST_F(ComposingTest, BoardDrawnByMouseIsSavedAsDrawn)
 
 TEST_F(ComposingTest, ExampleChangedByMouse)
 {
-    WriteFile(Path("Example.txt"),
-              "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n");
+    WriteFile(Path("Example.txt"), Example);
     boxes->fileAnswers.push_back(Path("Example.txt"));
     Click(form->ButtonOpen);
     Stroke({{1, 4}});
@@ -116,6 +118,64 @@ TEST_F(ComposingTest, ThickToThinLeavesAWhiteBandUntilTheNextFullDrawing)
     EXPECT_EQ(PixelColor(edge + QPoint(2, 0)), BoardColor);
 }
 
+TEST_F(ComposingTest, CellFillNeverLeavesItsCell)
+{
+    NewTenByTen();
+    GiveNumber(1, 9, 5);
+    // Thick and thin again: the erasing stroke cuts the frame and the line below.
+    Stroke({{1, 18}});
+    Stroke({{1, 18}});
+    GiveNumber(1, 10, 3);
+    EXPECT_EQ(PixelColor({2, 2}), clOlive);
+    EXPECT_TRUE(CellShows(1, 9, clBlue));
+    EXPECT_TRUE(CellShows(1, 10, clBlue));
+    EXPECT_EQ(PixelColor(CellPixel(2, 10)), BoardColor);
+}
+
+TEST_F(ComposingTest, DragsAndStrokesEndWhereverTheirButtonIsReleased)
+{
+    NewTenByTen();
+    QWidget* image = form->BoardImageHost;
+    const QPoint outside(-40, -40);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(image, button, Qt::ControlModifier, CellPixel(5, 5));
+        QTest::mouseMove(image, CellPixel(5, 6));
+        QTest::mouseRelease(image, button, {}, outside);
+        EXPECT_FALSE(form->View().Panning) << button;
+        EXPECT_FALSE(form->RadioGroupKazu->isVisible()) << button;
+    }
+    const WorldPoint centre = form->View().ViewCentre;
+    Stroke({{1, 10}});
+    QTest::mouseMove(image, NodePixel(1, 14));   // hovering, no button held
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, centre.X);
+    EXPECT_EQ(board().BoardGrid[1][10].Style, 2);
+    EXPECT_EQ(board().BoardGrid[1][12].Style, 1);
+    EXPECT_EQ(board().BoardGrid[1][14].Style, 1);
+
+    // The stroke's button let go while a drag of the view runs.
+    QTest::mousePress(image, Qt::LeftButton, {}, NodePixel(3, 10));
+    QTest::mousePress(image, Qt::RightButton, Qt::ControlModifier, NodePixel(3, 10));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, NodePixel(3, 10));
+    QTest::mouseRelease(image, Qt::RightButton, {}, outside);
+    QTest::mouseMove(image, NodePixel(3, 14));
+    EXPECT_EQ(board().BoardGrid[3][10].Style, 2);
+    EXPECT_EQ(board().BoardGrid[3][12].Style, 1);
+    EXPECT_EQ(board().BoardGrid[3][14].Style, 1);
+}
+
+TEST_F(ComposingTest, SideButtonsDoNothing)
+{
+    NewTenByTen();
+    form->State.UnsavedChanges = false;
+    for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton}) {
+        ClickBoard(button, NodePixel(1, 10));
+        ClickBoard(button, CellPixel(2, 2));
+    }
+    EXPECT_EQ(board().BoardGrid[1][10].Style, 1);
+    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+}
+
 TEST_F(ComposingTest, NumberListStaysInsideTheImage)
 {
     NewTenByTen();
@@ -142,6 +202,31 @@ TEST_F(ComposingTest, NumberListStaysInsideTheImage)
             EXPECT_EQ(list->y(), c.top) << c.where;
         }
     }
+}
+
+TEST_F(ComposingTest, NumberListClosesWhenTheBoardChanges)
+{
+    WriteFile(Path("Example.txt"), Example);
+    Click(form->ButtonNew);
+    Choose(form->RadioGroupSize, 3);   // 50 x 64
+    const std::function<void()> changes[] = {
+        [this] { NewTenByTen(); },
+        [this] {
+            boxes->fileAnswers.push_back(Path("Example.txt"));
+            Click(form->ButtonOpen);
+        },
+    };
+    for (const auto& change : changes) {
+        ClickBoard(Qt::RightButton, CellPixel(board().RowCount, board().ColCount));
+        ASSERT_TRUE(form->RadioGroupKazu->isVisible());
+        form->State.UnsavedChanges = false;
+        change();
+        EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+    }
+    // Opened for a cell of a board now gone, the list changes nothing.
+    form->ShowNumberList(10, 10, 50, 64);
+    Choose(form->RadioGroupKazu, 3);
+    EXPECT_FALSE(form->RadioGroupKazu->isVisible());
 }
 
 TEST_F(ComposingTest, ChoosingAGivenMovesThePointerToTheNextCell)

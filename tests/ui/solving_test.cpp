@@ -55,7 +55,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 4);   // the blank and 1..3 of a room of three
     Choose(form->RadioGroupKazu, 1);
     EXPECT_EQ(board().Cell(1, 1).Number, 1);
-    EXPECT_FALSE(form->State.UnsavedChanges);   // a choice from the list does not mark the game
+    EXPECT_TRUE(form->State.UnsavedChanges);   // a move through the list marks the game, as a click does
     EXPECT_TRUE(form->ButtonUndo->isEnabled());
 
     ClickBoard(Qt::RightButton, CellPixel(3, 1));   // the given 1 chooses 1
@@ -119,6 +119,25 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("0分42秒")));
 }
 
+TEST_F(SolvingTest, AMoveThroughTheListIsAnUnsavedChange)
+{
+    Click(form->ButtonStart);
+    ChooseAndPlace(2, 1, 1);   // refused: a given 1 right below
+    EXPECT_EQ(board().Cell(2, 1).Number, 0);
+    EXPECT_FALSE(form->State.UnsavedChanges);
+    ChooseAndPlace(1, 1, 1);
+    EXPECT_EQ(board().Cell(1, 1).Number, 1);
+    EXPECT_TRUE(form->State.UnsavedChanges);
+
+    Click(form->ButtonPause);
+    boxes->confirmAnswers = {false, false};
+    Click(form->ButtonStart);
+    Click(form->ButtonOpenAll);
+    EXPECT_EQ(log.confirmations, (std::vector<QString>{QStringLiteral("最初からやり直しますか ? "),
+                                                       QStringLiteral("保存してませんが，新しい問題を開きますか ? ")}));
+    EXPECT_EQ(board().Cell(1, 1).Number, 1);
+}
+
 TEST_F(SolvingTest, StartAsksBeforeItThrowsUnsavedMovesAway)
 {
     Click(form->ButtonStart);
@@ -169,6 +188,16 @@ TEST_F(SolvingTest, ClicksOnLinesAndOffTheBoard)
     EXPECT_EQ(board().MoveCount, 2);
 }
 
+TEST_F(SolvingTest, SideButtonsPlaceNothing)
+{
+    Click(form->ButtonStart);
+    ClickBoard(Qt::RightButton, CellPixel(3, 1));   // choose 1
+    ClickBoard(Qt::BackButton, CellPixel(1, 4));
+    ClickBoard(Qt::ForwardButton, CellPixel(1, 4));
+    EXPECT_EQ(board().Cell(1, 4).Number, 0);
+    EXPECT_EQ(board().MoveCount, 0);
+}
+
 TEST_F(SolvingTest, LargeRoomsOfferNumbersUpToFourteen)
 {
     ChooseMenu(0);
@@ -180,10 +209,16 @@ TEST_F(SolvingTest, LargeRoomsOfferNumbersUpToFourteen)
     OpenGame("Big.txt");
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 15);
     Click(form->ButtonStart);
-    ChooseAndPlace(5, 5, 12);
+    ClickBoard(Qt::RightButton, CellPixel(5, 5));
+    TRadioGroup* list = form->RadioGroupKazu;
+    for (QAbstractButton* item : list->findChildren<QAbstractButton*>()) {
+        EXPECT_GE(item->width(), item->sizeHint().width()) << item->text().toStdString();   // shown whole
+        EXPECT_TRUE(list->rect().contains(item->geometry())) << item->text().toStdString();
+    }
+    Choose(list, 12);
     EXPECT_EQ(board().Cell(5, 5).Number, 12);
-    EXPECT_EQ(form->RadioGroupKazu->Item(12), QStringLiteral("１２"));
-    EXPECT_EQ(form->RadioGroupKazu->height(), 24 * 15);
+    EXPECT_EQ(list->Item(12), QStringLiteral("１２"));
+    EXPECT_EQ(list->height(), 24 * 15);
 }
 
 TEST_F(SolvingTest, ClicksDuringAReadWaitUntilItIsDone)

@@ -5,7 +5,12 @@
 #include "view/board_renderer.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -64,6 +69,16 @@ TEST_F(WindowTest, MenuShowsExactlyTheChosenGroupWithItsButtons)
         EXPECT_EQ(board().AppMode, c.mode) << c.item;
     }
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 10);
+}
+
+TEST_F(WindowTest, ChoosingTheChosenModeAgainDoesNothing)
+{
+    ChooseMenu(1);
+    Click(form->ButtonStart);
+    ChooseMenu(1);
+    EXPECT_EQ(EnabledMask(), 32);
+    EXPECT_EQ(board().AppMode, Mode::Play);
+    EXPECT_TRUE(form->Timer->isActive());
 }
 
 TEST_F(WindowTest, NewPuzzleOfEachSize)
@@ -243,6 +258,27 @@ TEST_F(WindowTest, HelpShowsWhilePressedAndLeftButtonKeepsTheMouse)
     EXPECT_FALSE(form->MemoSetsumei->isVisible());
 }
 
+// The help shows only while its panel is held, so all of it must be in view:
+// on the client area of a 1280 x 800 screen, and on a smaller one.
+TEST_F(WindowTest, AllOfTheHelpIsInView)
+{
+    QPlainTextEdit* memo = form->MemoSetsumei;
+    form->showNormal();
+    for (const QSize client : {QSize(1280, 720), QSize(800, 500)}) {
+        form->resize(client);
+        QApplication::processEvents();
+        QTest::mousePress(form->PanelSetsumei, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << client.width();
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << client.width();
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height()) << client.width();
+        EXPECT_TRUE(form->PanelImage->rect().contains(memo->geometry())) << client.width();
+        QTest::mouseRelease(form->PanelSetsumei, Qt::LeftButton);
+    }
+}
+
 TEST_F(WindowTest, ArrowKeysPanAndNoKeyReachesTheControls)
 {
     const int zoom = form->TrackBarUnit->value();
@@ -280,6 +316,29 @@ TEST_F(WindowTest, ZoomScrollAndCtrlDragMoveTheView)
     QTest::mouseRelease(form->BoardImageHost, Qt::LeftButton, {}, start - QPoint(60, 0));
     EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -15);
     EXPECT_FALSE(form->RadioGroupKazu->isVisible());
+}
+
+TEST_F(WindowTest, TheScrollBarsOwnMenuMovesTheView)
+{
+    TScrollBar* bar = form->ScrollBarYoko;
+    // Chooses the bar's "Left edge" once its menu is up.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        const QList<QAction*> actions = menu->actions();
+        const auto edge = std::ranges::find(actions, QStringLiteral("Left edge"), &QAction::text);
+        if (edge == actions.end()) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(*edge);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(bar, &event);
+    EXPECT_EQ(bar->value(), -17);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -17);
 }
 
 TEST_F(WindowTest, ResizeKeepsTheViewCentre)

@@ -204,6 +204,47 @@ TEST_F(BoardRendererTest, NumberIsCentredOnTheCellCentre)
     EXPECT_EQ(Count(box, clBlue), ink);
 }
 
+// At the zooms that fit the largest boards, thick lines narrow but stay
+// thicker than thin ones, cells keep room inside, and numbers shrink so that
+// their boxes cover no line; from 10 pixels a unit the designed widths hold.
+TEST_F(BoardRendererTest, SmallZoomsShowRoomsAndKeepNumbersInTheirCells)
+{
+    Use(MakeBoard(observer, std::vector<std::string>(6, "abbcdd")));
+    const auto numberEveryCell = [this](int k) {
+        for (int r = 1; r <= 6; ++r) {
+            for (int c = 1; c <= 6; ++c) {
+                board->Cell(r, c).Number = std::uint8_t(k);
+                board->Cell(r, c).Editable = false;
+            }
+        }
+    };
+    struct Case {
+        int unit, thick;
+    };
+    for (const Case z : {Case{3, 3}, Case{4, 3}, Case{5, 3}, Case{7, 3}, Case{9, 4}, Case{10, 5}, Case{16, 5}}) {
+        image.SetUnit(z.unit);
+        image.SetFontSize(z.unit);
+        const TPoint thin = NodePixel(3, 4);     // between cells (2, 2) and (2, 3), both room b
+        const TPoint thick = NodePixel(3, 6);    // between rooms b and c
+        const TPoint walled = NodePixel(3, 7);   // cell (2, 4), room c, thick on both sides
+        const auto blackAcross = [&](TPoint p, int from, int to) {
+            return Count({p.X + from, p.Y, p.X + to, p.Y + 1}, clBlack);
+        };
+        numberEveryCell(0);
+        Renderer().DrawBoard();
+        const int lines = Count(image.Canvas().ClipRect(), clBlack);
+        EXPECT_EQ(blackAcross(thick, 1 - z.unit, z.unit), z.thick) << z.unit;
+        EXPECT_EQ(blackAcross(thin, 1 - z.unit, z.unit), 1) << z.unit;
+        EXPECT_GE(2 * z.unit - blackAcross(walled, -z.unit, z.unit), z.unit) << z.unit;
+
+        numberEveryCell(14);
+        Renderer().DrawBoard();
+        EXPECT_EQ(Count(image.Canvas().ClipRect(), clBlack), lines) << z.unit;
+        EXPECT_GT(Count(image.Canvas().ClipRect(), clBlue), 0) << z.unit;
+        EXPECT_EQ(image.Canvas().FontSize(), z.unit);
+    }
+}
+
 TEST_F(BoardRendererTest, EmptyBoardSizeIsARangeErrorThatDrawsNothing)
 {
     board->RowCount = 0;

@@ -1,5 +1,5 @@
 #include "model/errors.h"
-#include "platform/division_error.h"
+#include "platform/graphics_errors.h"
 #include "platform/pixel_probe.h"
 #include "view/my_image2.h"
 

@@ -1,4 +1,4 @@
-#include "platform/division_error.h"
+#include "platform/graphics_errors.h"
 #include "view/my_image.h"
 
 #include <gtest/gtest.h>
