@@ -82,4 +82,10 @@ void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
         image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
+void BoardImageWidget::leaveEvent(QEvent*)
+{
+    if (OnLeave)
+        OnLeave();
+}
+
 }  // namespace qv

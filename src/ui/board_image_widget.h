@@ -17,6 +17,7 @@ public:
 
     void SetImage(TImage* image) { image_ = image; }
     std::function<void()> OnResize;
+    std::function<void()> OnLeave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     TImage* image_ = nullptr;

@@ -14,8 +14,11 @@ void TFormMain::ButtonStartClick()
         !boxes_->Confirm(QStringLiteral("最初からやり直しますか ? ")))
         return;
     board_->ResetPlay();
+    marks_->Clear();
+    ClearHighlights();
     DrawBoard();
     board_->MoveCount = 0;
+    history_->Restart();
     board_->AppMode = Mode::Play;
     State.ElapsedBase = 0;
     StartTime = clock_->Now();
@@ -29,6 +32,7 @@ void TFormMain::ButtonPauseClick()
     Timer->stop();
     State.ElapsedBase = State.ElapsedSeconds;
     ButtonMask(459);
+    autosaveTimer_->start();
 }
 
 void TFormMain::ButtonContinueClick()
@@ -37,12 +41,15 @@ void TFormMain::ButtonContinueClick()
     StartTime = clock_->Now();
     Timer->start();
     ButtonMask(32);
-    ButtonUndo->setEnabled(board_->MoveCount > 0);
+    // Pencil marks are steps of the history too.
+    ButtonUndo->setEnabled(history_->CanUndo());
+    ButtonRedo->setEnabled(history_->CanRedo());
 }
 
 void TFormMain::ButtonUndoClick()
 {
-    board_->Undo();
+    history_->Undo();
+    AfterPlayChange();
 }
 
 void TFormMain::TimerTimer()
@@ -57,6 +64,9 @@ void TFormMain::CheckCompletion()
     if (!board_->IsSolved())
         return;
     Timer->stop();
+    // A finished game is not offered back.
+    autosaveTimer_->stop();
+    saver_->Remove();
     boxes_->Inform(QStringLiteral("　　お　め　で　と　う　　"));
     ButtonMask(395);
     if (State.ElapsedSeconds < State.BestTime)

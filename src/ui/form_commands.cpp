@@ -3,6 +3,7 @@
 #include "ui/form_main.h"
 
 #include "files/best_time_records.h"
+#include "files/pencil_marks_file.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
@@ -43,6 +44,7 @@ void TFormMain::RadioGroupMenuClick()
     const int i = RadioGroupMenu->ItemIndex();
     PanelMondai->setVisible(i == 0);
     PanelPuzzle->setVisible(i == 1);
+    PanelHojo->setVisible(i == 1);
     if (i == 0) {
         ButtonMask(7);
         board_->AppMode = Mode::Edit;
@@ -69,6 +71,7 @@ void TFormMain::RadioGroupSizeClick()
     const BoardSize size = SizePresets[std::size_t(k)];
     board_->SetSize(size.Rows, size.Cols);
     board_->ResetGrid();
+    history_->Restart();
     FitBoard();
     DrawFrame();
     SetPuzzleName(State, *this, NewPuzzleName(std::size_t(k)));
@@ -96,12 +99,27 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
     MemoMondai = LoadTextLines(path.toStdString());
     LoadRecords(State);
     ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
+    history_->Restart();
+    ClearHighlights();
+    SetStatus({});
+    if (tag == 2)
+        LoadMarksBeside(path.toStdString());
     SetPuzzleName(State, *this, path.toStdString());
     State.UnsavedChanges = false;
     DrawBoard();
     if (tag == 1) {
         board_->AppMode = Mode::Edit;
         ButtonMask(7);
+    }
+}
+
+// The game is read already: marks that cannot be read are only reported.
+void TFormMain::LoadMarksBeside(const std::string& gamePath)
+{
+    try {
+        PutMarks(*board_, *marks_, ReadMarksFile(gamePath, MemoMondai));
+    } catch (const std::exception& e) {
+        SetStatus(QStringLiteral("メモを読めませんでした：") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -112,6 +130,9 @@ void TFormMain::ButtonSaveClick(int tag)
     if (!path)
         return;
     WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
+    if (tag == 2)
+        WriteMarksFile(path->toStdString(), SplitLines(PuzzleText(*board_, State.ElapsedSeconds, true)),
+                       MarksOf(*board_, *marks_));
     if (tag == 1)
         SetPuzzleName(State, *this, path->toStdString());
 }

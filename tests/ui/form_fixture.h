@@ -43,6 +43,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         QDir::setCurrent(dir.path());
+        // The game in progress goes to a data folder of the test's own.
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
         auto scripted = std::make_unique<ScriptedBoxes>(log);
         boxes = scripted.get();
         form = std::make_unique<TFormMain>(std::move(scripted), std::make_unique<FakeClock>(now));
@@ -55,6 +57,7 @@ protected:
     {
         form.reset();
         QDir::setCurrent(oldDir);
+        qunsetenv("XDG_DATA_HOME");
         EXPECT_TRUE(log.errors.empty()) << "unexpected error box: " << (log.errors.empty() ? "" : log.errors.front().toStdString());
     }
 
