@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 
 #include <filesystem>
@@ -208,6 +209,34 @@ TEST_F(PlayTest, AGameEndedMidwayComesBackPausedWithItsMarks)
     Reopen({false});
     EXPECT_EQ(board().Cell(1, 1).Number, 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000)) << "a declined game is not asked for again";
+}
+
+TEST_F(PlayTest, MarksGoWithASavedGameInAFileBesideIt)
+{
+    Type(1, 1, Qt::Key_1, Qt::ShiftModifier);
+    Type(2, 1, Qt::Key_3);
+    Click(form->ButtonPause);
+    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
+    Click(form->ButtonSaveAll);
+    EXPECT_TRUE(QFile::exists(Path("Quorvantile7_.txt.marks")));
+    const std::string game = ReadFile(Path("Quorvantile7_.txt"));
+    EXPECT_EQ(game.find("marks"), std::string::npos) << "the game file is as the design has it";
+
+    Click(form->ButtonStart);   // a new game: no marks, no moves
+    EXPECT_TRUE(form->Marks().Empty());
+    Click(form->ButtonPause);
+    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
+    Click(form->ButtonOpenAll);
+    EXPECT_EQ(board().Cell(2, 1).Number, 3);
+    EXPECT_EQ(form->Marks().At(1, 1), NumberSet::Of(1));
+
+    // The same name saved again without marks takes the older marks away.
+    Click(form->ButtonContinue);
+    Type(1, 1, Qt::Key_1, Qt::ShiftModifier);
+    Click(form->ButtonPause);
+    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
+    Click(form->ButtonSaveAll);
+    EXPECT_FALSE(QFile::exists(Path("Quorvantile7_.txt.marks")));
 }
 
 // The new panel stacks below the solving group, clear of every control the
