@@ -13,23 +13,15 @@
 namespace qv::test {
 namespace {
 
-NumberSet Set(std::initializer_list<unsigned> ks)
-{
-    NumberSet set;
-    for (unsigned k : ks)
-        set += NumberSet::Of(k);
-    return set;
-}
-
 TEST(MarkLineTest, NumbersAsHexDigitsInAscendingOrder)
 {
     const struct {
         CellMarks cell;
         const char* line;
     } cases[]{
-        {{1, 1, Set({1})}, "1 1 1"},
-        {{3, 5, Set({10, 3, 1})}, "3 5 13A"},
-        {{127, 127, Set({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})}, "127 127 123456789ABCDE"},
+        {{1, 1, SetOf({1})}, "1 1 1"},
+        {{3, 5, SetOf({10, 3, 1})}, "3 5 13A"},
+        {{127, 127, SetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})}, "127 127 123456789ABCDE"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MarkLine(c.cell), c.line);
@@ -51,7 +43,7 @@ protected:
     RecordingObserver observer;
     std::unique_ptr<Board> board = MakeBoard(observer, {"aab", "ccb"}, {"...", "..1"});
     const std::vector<std::string> gameLines{"   2   3", "game text"};
-    const std::vector<CellMarks> cells{{1, 1, Set({1, 2})}, {2, 2, Set({2})}};
+    const std::vector<CellMarks> cells{{1, 1, SetOf({1, 2})}, {2, 2, SetOf({2})}};
 };
 
 TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
@@ -60,7 +52,7 @@ TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
     EXPECT_TRUE(std::filesystem::exists("g.txt.marks"));
     const std::vector<CellMarks> back = ReadMarksFile("g.txt", gameLines);
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[1].Marks, Set({2}));
+    EXPECT_EQ(back[1].Marks, SetOf({2}));
     EXPECT_TRUE(ReadMarksFile("g.txt", {"   2   3", "another game"}).empty());
     EXPECT_TRUE(ReadMarksFile("other.txt", gameLines).empty());
 }
@@ -84,8 +76,8 @@ TEST_F(MarksFileTest, AMarksFileThatCannotBeReadIsAnErrorNamingIt)
 TEST_F(MarksFileTest, MarksGoOnlyToEmptyCellsOfTheBoard)
 {
     PencilMarks marks;
-    PutMarks(*board, marks, {{1, 1, Set({1})}, {2, 3, Set({2})}, {3, 1, Set({3})}, {1, 4, Set({4})}});
-    EXPECT_EQ(marks.At(1, 1), Set({1}));
+    PutMarks(*board, marks, {{1, 1, SetOf({1})}, {2, 3, SetOf({2})}, {3, 1, SetOf({3})}, {1, 4, SetOf({4})}});
+    EXPECT_EQ(marks.At(1, 1), SetOf({1}));
     EXPECT_EQ(marks.At(2, 3), NumberSet());
     EXPECT_EQ(MarksOf(*board, marks).size(), 1u);
 }
@@ -98,7 +90,7 @@ TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
     board->PlaceNumber(1, 1, 2);
     board->PlaceNumber(2, 1, 1);
     PencilMarks marks;
-    marks.Set(1, 2, Set({1, 14}));
+    marks.Set(1, 2, SetOf({1, 14}));
     GameState state;
     state.PuzzleName = "QuorvantileG";
     state.ElapsedSeconds = 125;
@@ -108,7 +100,7 @@ TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
     EXPECT_EQ(game.PuzzleName, "QuorvantileG");
     EXPECT_TRUE(game.Assisted);
     ASSERT_EQ(game.Marks.size(), 1u);
-    EXPECT_EQ(game.Marks[0].Marks, Set({1, 14}));
+    EXPECT_EQ(game.Marks[0].Marks, SetOf({1, 14}));
 
     auto again = MakeBoard(window, {"a"});
     GameState readState;

@@ -2,6 +2,7 @@
 
 #include "model/board.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ public:
     }
     void SetRedoEnabled(bool enabled) override { redoEnabled = enabled; }
 };
+
+inline NumberSet SetOf(std::initializer_list<unsigned> numbers)
+{
+    NumberSet set;
+    for (unsigned k : numbers)
+        set += NumberSet::Of(k);
+    return set;
+}
 
 // A board drawn as rooms: one string per row, one letter per cell; cells of
 // different letters are divided by a thick edge. Givens use the same shape,

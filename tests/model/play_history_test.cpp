@@ -36,14 +36,6 @@ protected:
         for (unsigned k : ks)
             ASSERT_TRUE(history->ToggleMark(row, col, int(k)));
     }
-
-    static NumberSet Set(std::initializer_list<unsigned> ks)
-    {
-        NumberSet set;
-        for (unsigned k : ks)
-            set += NumberSet::Of(k);
-        return set;
-    }
 };
 
 TEST_F(PlayHistoryTest, RedoMakesUndoneMovesAgainUntilANewMove)
@@ -97,7 +89,7 @@ TEST_F(PlayHistoryTest, MarksOnlyInEmptyCellsAndClearedByANumber)
     Play({"aaa"}, {"1.."});
     EXPECT_FALSE(history->ToggleMark(1, 1, 2));
     Mark(1, 2, {2, 3, 3, 14});
-    EXPECT_EQ(marks->At(1, 2), Set({2, 14}));
+    EXPECT_EQ(marks->At(1, 2), SetOf({2, 14}));
     observer.calls.clear();
     history->PlaceNumber(1, 2, 3);
     EXPECT_EQ(marks->At(1, 2), NumberSet());
@@ -105,15 +97,15 @@ TEST_F(PlayHistoryTest, MarksOnlyInEmptyCellsAndClearedByANumber)
     EXPECT_FALSE(history->ToggleMark(1, 2, 2));
     history->Undo();
     EXPECT_EQ(Numbers(), "100");
-    EXPECT_EQ(marks->At(1, 2), Set({2, 14}));
+    EXPECT_EQ(marks->At(1, 2), SetOf({2, 14}));
     history->Undo();
-    EXPECT_EQ(marks->At(1, 2), Set({2}));
+    EXPECT_EQ(marks->At(1, 2), SetOf({2}));
     history->Redo();
     history->Redo();
     EXPECT_EQ(Numbers(), "130");
     EXPECT_EQ(marks->At(1, 2), NumberSet());
     history->Undo();
-    EXPECT_EQ(marks->At(1, 2), Set({2, 14}));
+    EXPECT_EQ(marks->At(1, 2), SetOf({2, 14}));
 }
 
 TEST_F(PlayHistoryTest, AutomaticRemovalTakesTheMarkFromTheRoomAndTheCellsWithinReach)
@@ -130,26 +122,26 @@ TEST_F(PlayHistoryTest, AutomaticRemovalTakesTheMarkFromTheRoomAndTheCellsWithin
         int row, col;
         NumberSet marks;
     } expected[]{
-        {1, 4, Set({3})},      // same room, out of reach
-        {2, 1, Set({3})},      // same room, in reach
-        {1, 2, Set({3})},      // same room
-        {3, 1, Set({3})},      // other room, two below
-        {4, 1, Set({2, 3})},   // other room, three below
-        {2, 2, Set({2, 3})},   // diagonal
-        {1, 5, Set({2, 3})},   // other room, out of reach
+        {1, 4, SetOf({3})},      // same room, out of reach
+        {2, 1, SetOf({3})},      // same room, in reach
+        {1, 2, SetOf({3})},      // same room
+        {3, 1, SetOf({3})},      // other room, two below
+        {4, 1, SetOf({2, 3})},   // other room, three below
+        {2, 2, SetOf({2, 3})},   // diagonal
+        {1, 5, SetOf({2, 3})},   // other room, out of reach
     };
     for (const auto& e : expected)
         EXPECT_EQ(marks->At(e.row, e.col), e.marks) << e.row << ", " << e.col;
     history->Undo();
     for (const auto& [r, c] : cells)
-        EXPECT_EQ(marks->At(r, c), Set({2, 3})) << r << ", " << c;
+        EXPECT_EQ(marks->At(r, c), SetOf({2, 3})) << r << ", " << c;
     history->Redo();
-    EXPECT_EQ(marks->At(3, 1), Set({3}));
+    EXPECT_EQ(marks->At(3, 1), SetOf({3}));
 
     history->AutoRemoval = false;
     history->Undo();
     history->PlaceNumber(1, 1, 2);
-    EXPECT_EQ(marks->At(3, 1), Set({2, 3}));
+    EXPECT_EQ(marks->At(3, 1), SetOf({2, 3}));
 }
 
 TEST_F(PlayHistoryTest, RefusedMovesAndMarksLeaveTheHistoryAlone)

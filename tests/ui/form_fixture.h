@@ -28,6 +28,11 @@ private:
 
 inline constexpr double Second = 1.0 / (24 * 3600);
 
+// The 3 x 4 example puzzle as its file holds it.
+inline const std::string ExamplePuzzle =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
+inline const QString CongratulationText = QStringLiteral("　　お　め　で　と　う　　");
+
 // The whole window, shown offscreen, in a working directory of its own, with
 // scripted boxes and a hand-moved clock.
 class FormTest : public ::testing::Test {
@@ -74,6 +79,20 @@ protected:
     }
 
     void ChooseMenu(int item) { Choose(form->RadioGroupMenu, item); }
+
+    // A new 10 x 10 board, one room of 100 cells, saved as name and opened
+    // for solving.
+    void OpenNewBoardForSolving(const char* name)
+    {
+        ChooseMenu(0);
+        Click(form->ButtonNew);
+        Choose(form->RadioGroupSize, 0);
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonSave);
+        ChooseMenu(1);
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonOpenAll);
+    }
 
     // A click on an item of a radio group, as the user makes it.
     static void Choose(TRadioGroup* group, int item)

@@ -1,8 +1,5 @@
 #include "form_fixture.h"
 
-#include "files/game_in_progress.h"
-#include "files/text_file.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -13,17 +10,13 @@
 namespace qv::test {
 namespace {
 
-const std::string Example =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-const QString Congratulation = QStringLiteral("　　お　め　で　と　う　　");
-
 // Solving the 3 x 4 example with the keys, over the cell under the pointer.
 class PlayTest : public FormTest {
 protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        WriteFile(Path("Quorvantile7.txt"), Example);
+        WriteFile(Path("Quorvantile7.txt"), ExamplePuzzle);
         ChooseMenu(1);
         boxes->fileAnswers.push_back(Path("Quorvantile7.txt"));
         Click(form->ButtonOpenAll);
@@ -87,7 +80,7 @@ TEST_F(PlayTest, SolvedWithTheKeysAlone)
     Type(1, 3, Qt::Key_3);
     EXPECT_TRUE(log.informations.empty());
     Type(3, 4, Qt::Key_1);
-    EXPECT_EQ(log.informations, std::vector<QString>{Congratulation});
+    EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
     EXPECT_EQ(EnabledMask(), 395);
     EXPECT_EQ(board().MoveCount, 11);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000)) << "a finished game is not offered back";
@@ -260,14 +253,7 @@ TEST_F(PlayTest, TheAssistPanelCoversNoOtherControl)
 
 TEST_F(FormTest, TwoQuickDigitsEnterTenToFourteenInALargeRoom)
 {
-    ChooseMenu(0);
-    Click(form->ButtonNew);
-    Choose(form->RadioGroupSize, 0);
-    boxes->fileAnswers.push_back(Path("Big.txt"));
-    Click(form->ButtonSave);
-    ChooseMenu(1);
-    boxes->fileAnswers.push_back(Path("Big.txt"));
-    Click(form->ButtonOpenAll);
+    OpenNewBoardForSolving("Big.txt");
     Click(form->ButtonStart);
     QTest::mouseMove(form->BoardImageHost, CellPixel(5, 5));
     QTest::keyClick(form.get(), Qt::Key_1);
