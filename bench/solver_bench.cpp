@@ -1,30 +1,154 @@
+#include "files/game_window.h"
+#include "files/puzzle_reader.h"
+#include "files/puzzle_writer.h"
+#include "files/text_file.h"
 #include "solver/generator.h"
+#include "solver/puzzle.h"
+#include "solver/sat_search.h"
 #include "solver/solver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
-// Proves the solution of a generated puzzle unique, counting up to two. The
-// generator takes givens away until a search of 100 tries no longer shows
-// the solution unique: about 15% of the cells stay given.
-void SolveGenerated(benchmark::State& state, int rows, int cols)
+namespace fs = std::filesystem;
+
+struct Generated {
+    qv::NullGameWindow window;
+    std::unique_ptr<qv::Board> board = std::make_unique<qv::Board>(window);
+};
+
+// Minimal puzzles take a while to make (half a minute for 50 x 64), so each
+// is kept as a puzzle file beside the benchmark after its first run.
+std::unique_ptr<Generated> Puzzle(const qv::GeneratorOptions& options)
 {
-    qv::NullBoardObserver observer;
-    auto board = std::make_unique<qv::Board>(observer);
-    qv::GeneratePuzzle({.Rows = rows, .Cols = cols, .Seed = 1}, *board);
+    auto made = std::make_unique<Generated>();
+    const fs::path file = fs::temp_directory_path() / "quorvantile-bench" /
+                          ("Q" + std::to_string(options.Rows) + "x" + std::to_string(options.Cols) + "s" +
+                           std::to_string(options.Seed) + "r" + std::to_string(options.MaxRoomSize) + "t" +
+                           std::to_string(int(options.Thin)) + ".txt");
+    qv::GameState state;
+    if (fs::exists(file)) {
+        qv::ReadPuzzleText(*made->board, state, made->window, qv::LoadTextLines(file.string()), false);
+        return made;
+    }
+    qv::GeneratePuzzle(options, *made->board);
+    fs::create_directories(file.parent_path());
+    qv::WritePuzzleFile(*made->board, state, file.string(), false);
+    return made;
+}
+
+// Givens thinned until the solution just stays unique, rooms of up to 14
+// cells: propagation alone leaves hundreds of cells open.
+qv::GeneratorOptions Thinned(int rows, int cols)
+{
+    return {.Rows = rows, .Cols = cols, .Seed = 1, .MaxRoomSize = 14, .Thin = qv::Thinning::Minimal};
+}
+
+void Solve(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto puzzle = Puzzle(options);
     for (auto _ : state) {
-        const qv::SolveResult result = qv::Solve(*board);
+        const qv::SolveResult result = qv::Solve(*puzzle->board);
         if (result.Outcome != qv::Verdict::Unique)
             state.SkipWithError("the generated puzzle is not unique");
         benchmark::DoNotOptimize(result.Count);
     }
 }
-BENCHMARK_CAPTURE(SolveGenerated, 10x10, 10, 10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveGenerated, 17x17, 17, 17)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveGenerated, 50x64, 50, 64)->Unit(benchmark::kMillisecond);
+
+// The same rules handed to the SAT solver whole, without propagation.
+void PlainSat(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
+    qv::Candidates candidates(puzzle.CellCount());
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        candidates[cell] = std::uint16_t(puzzle.Givens[cell] != 0 ? 1u << puzzle.Givens[cell]
+                                                                  : ((2u << puzzle.Rooms[puzzle.Room[cell]].size()) - 2));
+    const qv::SolveBudget unlimited;
+    for (auto _ : state) {
+        qv::SatSearch search(puzzle, candidates, unlimited, {.Settled = false, .CutRooms = {}});
+        qv::Candidates solution;
+        if (search.Find(solution) != qv::SatAnswer::Found)
+            state.SkipWithError("no solution");
+        search.Block(solution);
+        if (search.Find(solution) != qv::SatAnswer::Exhausted)
+            state.SkipWithError("not unique");
+    }
+}
+
+// An answer-set program of the rules under clingo, a general solver, asked
+// for two models: grounding and solving, as a user would run it.
+const char* const AnswerSetRules = R"(
+1 { num(R,C,K) : K = 1..N } 1 :- room(R,C,I), size(I,N).
+:- size(I,N), K = 1..N, 2 { num(R,C,K) : room(R,C,I) }.
+:- num(R,C,K), num(R,C+D,K), D = 1..K.
+:- num(R,C,K), num(R+D,C,K), D = 1..K.
+:- given(R,C,K), not num(R,C,K).
+)";
+
+void Clingo(benchmark::State& state, qv::GeneratorOptions options)
+{
+    if (std::system("clingo --version > /dev/null 2>&1") != 0) {
+        state.SkipWithError("clingo is not installed (Debian package gringo)");
+        return;
+    }
+    const auto generated = Puzzle(options);
+    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
+    const fs::path dir = fs::temp_directory_path() / "quorvantile-bench";
+    fs::create_directories(dir);
+    const fs::path program = dir / "rules.lp";
+    std::ofstream(program) << AnswerSetRules;
+    const fs::path facts = dir / ("facts" + std::to_string(options.Rows) + "x" + std::to_string(options.Cols) + ".lp");
+    {
+        std::ofstream out(facts);
+        for (std::size_t room = 0; room < puzzle.Rooms.size(); ++room)
+            out << "size(" << room << "," << puzzle.Rooms[room].size() << ").\n";
+        for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
+            const int r = cell / puzzle.Cols + 1;
+            const int c = cell % puzzle.Cols + 1;
+            out << "room(" << r << "," << c << "," << puzzle.Room[cell] << ").\n";
+            if (puzzle.Givens[cell] != 0)
+                out << "given(" << r << "," << c << "," << int(puzzle.Givens[cell]) << ").\n";
+        }
+    }
+    const std::string command = "clingo --models=2 --quiet=2 " + program.string() + " " + facts.string();
+    for (auto _ : state) {
+        FILE* pipe = popen(command.c_str(), "r");
+        std::ostringstream output;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output << buffer;
+        pclose(pipe);
+        if (output.str().find("Models       : 1\n") == std::string::npos)
+            state.SkipWithError("clingo did not prove one model");
+    }
+}
+
+constexpr qv::GeneratorOptions Small10{.Rows = 10, .Cols = 10, .Seed = 1};
+constexpr qv::GeneratorOptions Small17{.Rows = 17, .Cols = 17, .Seed = 1};
+
+BENCHMARK_CAPTURE(Solve, 10x10, Small10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, 17x17, Small17)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, 31x45_thinned, Thinned(31, 45))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 31x45_thinned, Thinned(31, 45))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Clingo, 31x45_thinned, Thinned(31, 45))->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Solve, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Clingo, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond)->Iterations(1);
+// Thinning a board this large to the minimum takes far too long for a
+// set-up, so this one keeps what the tool's generator keeps.
+constexpr qv::GeneratorOptions Large{.Rows = 127, .Cols = 127, .Seed = 1, .MaxRoomSize = 14};
+BENCHMARK_CAPTURE(Solve, 127x127_generated, Large)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 127x127_generated, Large)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Clingo, 127x127_generated, Large)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Generate(benchmark::State& state, int rows, int cols)
 {
@@ -32,9 +156,11 @@ void Generate(benchmark::State& state, int rows, int cols)
     auto board = std::make_unique<qv::Board>(observer);
     std::uint32_t seed = 1;
     for (auto _ : state)
-        qv::GeneratePuzzle({.Rows = rows, .Cols = cols, .Seed = seed++}, *board);
+        qv::GeneratePuzzle({.Rows = rows, .Cols = cols, .Seed = seed++, .MaxRoomSize = 14}, *board);
 }
 BENCHMARK_CAPTURE(Generate, 10x10, 10, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, 17x17, 17, 17)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, 50x64, 50, 64)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Generate, 127x127, 127, 127)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Shared by run.sh and test.sh: install what is missing, configure, build.
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-private-dev
+          libcadical-dev gringo
           fonts-ipafont-gothic xvfb xauth
           dpkg-dev file desktop-file-utils appstream man-db groff-base)
 

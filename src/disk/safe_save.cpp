@@ -147,6 +147,29 @@ void WriteInPlace(const std::string& path, const std::filesystem::path& target, 
         throw SaveError(path, std::strerror(error));
 }
 
+// The file a save of path writes, with what it holds now.
+struct SaveTarget {
+    std::filesystem::path File;
+    std::filesystem::path Folder;
+    bool Exists = false;
+    struct stat Old {};
+};
+
+SaveTarget ExaminedTarget(const std::string& path)
+{
+    SaveTarget target;
+    target.File = FinalTarget(path);
+    target.Folder = target.File.has_parent_path() ? target.File.parent_path() : ".";
+    target.Exists = ::stat(target.File.c_str(), &target.Old) == 0;
+    if (!target.Exists && errno != ENOENT)
+        throw SaveError(path, OpenFailure(errno));
+    if (target.Exists && !S_ISREG(target.Old.st_mode))
+        throw SaveError(path, NotRegularReason(target.Old.st_mode));
+    if (const std::string why = target.Exists ? WhyReadOnly(target.File, target.Old.st_mode) : ""; !why.empty())
+        throw SaveError(path, why);
+    return target;
+}
+
 }  // namespace
 
 int OpenWithMode(const char* path, int flags, mode_t mode)
@@ -154,19 +177,23 @@ int OpenWithMode(const char* path, int flags, mode_t mode)
     return ::open(path, flags, mode);
 }
 
+void CheckSaveTarget(const std::string& path)
+{
+    const SaveTarget target = ExaminedTarget(path);
+    if (::access(target.Folder.c_str(), F_OK) != 0)
+        throw SaveError(path, "its folder was not found");
+    // A writable file in a closed folder is written in place.
+    if (!target.Exists && ::access(target.Folder.c_str(), W_OK | X_OK) != 0)
+        throw SaveError(path, OpenFailure(errno));
+}
+
 void SaveFileContent(const std::string& path, std::string_view content, const SaveCalls& calls)
 {
-    const std::filesystem::path target = FinalTarget(path);
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        throw SaveError(path, OpenFailure(errno));
-    if (exists && !S_ISREG(old.st_mode))
-        throw SaveError(path, NotRegularReason(old.st_mode));
-    if (const std::string why = exists ? WhyReadOnly(target, old.st_mode) : ""; !why.empty())
-        throw SaveError(path, why);
-
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const SaveTarget examined = ExaminedTarget(path);
+    const std::filesystem::path& target = examined.File;
+    const std::filesystem::path& folder = examined.Folder;
+    const bool exists = examined.Exists;
+    const struct stat& old = examined.Old;
     std::filesystem::path temporary;
     UniqueFd fd = CreateTemporary(folder, exists ? 0600 : 0666, temporary, calls);
     if (!fd && exists && (errno == EACCES || errno == EPERM))

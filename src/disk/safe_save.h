@@ -33,4 +33,8 @@ struct SaveCalls {
 // failed call; the old file then stays as it was.
 void SaveFileContent(const std::string& path, std::string_view content, const SaveCalls& calls = {});
 
+// Throws the FileError that a save of path would throw before writing
+// anything, so that long work is not started for a target it cannot reach.
+void CheckSaveTarget(const std::string& path);
+
 }  // namespace qv

@@ -3,10 +3,8 @@
 #include "model/errors.h"
 #include "solver/full_solution.h"
 #include "solver/puzzle.h"
-#include "solver/search.h"
+#include "solver/thinning.h"
 
-#include <algorithm>
-#include <bit>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -18,6 +16,12 @@ namespace {
 
 // Fresh starts from the same draws before giving up.
 constexpr int FillAttempts = 100;
+// Half the side of the square around a given that shows it unneeded in a
+// millisecond.
+constexpr int NearReach = 5;
+// Dead ends the SAT solver may meet in showing a given unneeded on the whole
+// board before the given is kept.
+constexpr int BoardConflicts = 1000;
 
 void CheckRange(int value, int top, const char* what)
 {
@@ -35,40 +39,6 @@ Puzzle FullSolution(const GeneratorOptions& options, Random& random)
                              " cells");
 }
 
-// Whether `test` holds of the puzzle settled without the given in `cell`.
-template <typename Test>
-bool HoldsWithout(Puzzle& puzzle, int cell, Test test)
-{
-    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Propagator propagator(puzzle);
-    Candidates start;
-    const bool holds = propagator.Start(start) && test(propagator, start);
-    puzzle.Givens[cell] = number;
-    return holds;
-}
-
-// The given in `cell` can go when the rest still decide every cell by
-// propagation and probing around it: then the solution stays unique for
-// certain, and checking it is cheap.
-bool StaysDecided(Puzzle& puzzle, int cell)
-{
-    return HoldsWithout(puzzle, cell, [&](Propagator& propagator, Candidates& candidates) {
-        return propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
-               std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
-    });
-}
-
-// The given in `cell` can go when the full search, trying at most `budget`
-// numbers, still finds exactly one solution. The last given taken away so
-// bounds the search that solving the finished puzzle takes.
-bool StaysUnique(Puzzle& puzzle, int cell, std::size_t budget)
-{
-    return HoldsWithout(puzzle, cell, [&](Propagator& propagator, Candidates& start) {
-        const SearchResult result = CountSolutions(propagator, start, {.Solutions = 2, .Choices = budget});
-        return result.Count == 1 && !result.OutOfChoices;
-    });
-}
-
 }  // namespace
 
 void GeneratePuzzle(const GeneratorOptions& options, Board& board)
@@ -81,13 +51,19 @@ void GeneratePuzzle(const GeneratorOptions& options, Board& board)
     std::vector<int> order(puzzle.CellCount());
     std::iota(order.begin(), order.end(), 0);
     random.Shuffle(order);
-    for (int cell : order)
-        if (StaysDecided(puzzle, cell))
-            puzzle.Givens[cell] = 0;
-    if (options.SearchBudget > 0)
+    const auto thin = [&](auto stays) {
         for (int cell : order)
-            if (puzzle.Givens[cell] != 0 && StaysUnique(puzzle, cell, options.SearchBudget))
+            if (puzzle.Givens[cell] != 0 && stays(puzzle, cell))
                 puzzle.Givens[cell] = 0;
+    };
+    if (options.Thin == Thinning::Decided) {
+        thin(StaysDecided);
+    } else {
+        GivensForUniqueness(puzzle, random);
+        thin([](Puzzle& puzzle, int cell) { return StaysUniqueNearby(puzzle, cell, NearReach); });
+        if (options.Thin == Thinning::Minimal)
+            thin([](Puzzle& puzzle, int cell) { return StaysUniqueOnBoard(puzzle, cell, BoardConflicts); });
+    }
     WritePuzzle(puzzle, board);
 }
 

@@ -2,30 +2,33 @@
 
 #include "model/board.h"
 
-#include <cstddef>
 #include <cstdint>
 
 namespace qv {
+
+// How far given numbers are thinned: Decided keeps enough for propagation
+// alone to decide every cell; Unique keeps the givens that a look around
+// each shows needed, in seconds even on the largest board; Minimal then takes
+// away nearly every given that the solution stays unique without, so that
+// propagation alone seldom finishes the puzzle, at about half a minute for
+// 50 x 64. A target difficulty picks its own test.
+enum class Thinning : std::uint8_t { Decided, Unique, Minimal };
 
 struct GeneratorOptions {
     int Rows = 10;
     int Cols = 10;
     std::uint32_t Seed = 1;
     int MaxRoomSize = 9;
-    // Numbers that the search may try to prove a given unneeded, once the
-    // givens that propagation alone shows unneeded are gone; 0 leaves a
-    // puzzle that propagation decides without any search.
-    std::size_t SearchBudget = 100;
+    Thinning Thin = Thinning::Unique;
 };
 
 // Sets `board` up as a puzzle with exactly one solution: a board numbered
 // by the rules and cut into rooms of at most MaxRoomSize cells, from which
 // given numbers are taken away in drawn order while the solution stays
-// provably unique within the search budget. The same options give the same
-// puzzle. Throws RangeError for a
-// side outside 1..127 or a room size outside 1..14, and std::runtime_error
-// when no numbered board is found (small room sizes leave no way to number
-// a long row); the board is changed only on success.
+// provably unique. The same options give the same puzzle. Throws RangeError
+// for a side outside 1..127 or a room size outside 1..14, and
+// std::runtime_error when no numbered board is found (small room sizes leave
+// no way to number a long row); the board is changed only on success.
 void GeneratePuzzle(const GeneratorOptions& options, Board& board);
 
 }  // namespace qv

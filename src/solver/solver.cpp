@@ -2,10 +2,11 @@
 
 #include "model/errors.h"
 #include "solver/puzzle.h"
-#include "solver/search.h"
+#include "solver/sat_search.h"
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <string>
 
 namespace qv {
@@ -20,24 +21,64 @@ SolutionGrid GridOf(const Puzzle& puzzle, const Candidates& solution)
     return grid;
 }
 
+constexpr std::size_t KeptSolutions = 2;
+constexpr int ProbeStretch = 128;
+
 }  // namespace
 
-SolveResult Solve(const Board& board, std::size_t limit)
+SolveResult Solve(const Board& board, std::size_t limit, const SolveBudget& budget)
+{
+    return Solve(PuzzleOf(board), limit, budget);
+}
+
+SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& budget)
 {
     if (limit < DefaultSolutionLimit)
         throw RangeError("solution limit " + std::to_string(limit) + " is below 2");
-    const Puzzle puzzle = PuzzleOf(board);
-    Propagator propagator(puzzle);
-    Candidates start;
-    if (!propagator.Start(start))
-        return {};
-    const SearchResult found = CountSolutions(propagator, start, {.Solutions = limit});
     SolveResult result;
-    result.Count = found.Count;
-    result.Outcome = found.Count == 0 ? Verdict::NoSolution : found.Count == 1 ? Verdict::Unique : Verdict::Several;
-    for (const Candidates& solution : found.Solutions)
-        result.Solutions.push_back(GridOf(puzzle, solution));
+    result.Reasons = FindObstacles(puzzle);
+    if (!result.Reasons.empty())
+        return result;
+    budget.Report(SolveStage::Propagating);
+    Propagator propagator(puzzle);
+    Candidates settled;
+    if (!propagator.Start(settled))
+        return result;
+    // Probing leaves the SAT solver less to do on large boards (a third
+    // less time on a thinned 50 x 64); it goes a stretch of cells at a time
+    // to keep to the budget.
+    std::vector<int> cells;
+    for (int first = 0; first < puzzle.CellCount(); first += ProbeStretch) {
+        if (budget.Spent()) {
+            result.Outcome = Verdict::Unknown;
+            return result;
+        }
+        cells.resize(std::size_t(std::min(ProbeStretch, puzzle.CellCount() - first)));
+        std::iota(cells.begin(), cells.end(), first);
+        if (!propagator.Probe(settled, cells))
+            return result;
+    }
+    budget.Report(SolveStage::Encoding);
+    SatSearch search(puzzle, settled, budget);
+    Candidates solution;
+    while (result.Count < limit) {
+        budget.Report(result.Count == 0 ? SolveStage::Searching : SolveStage::ProvingUnique);
+        const SatAnswer answer = search.Find(solution);
+        if (answer == SatAnswer::Stopped) {
+            result.Outcome = Verdict::Unknown;
+            return result;
+        }
+        if (answer == SatAnswer::Exhausted)
+            break;
+        search.Block(solution);
+        ++result.Count;
+        if (result.Solutions.size() < KeptSolutions)
+            result.Solutions.push_back(GridOf(puzzle, solution));
+    }
+    result.Outcome = result.Count == 0 ? Verdict::NoSolution : result.Count == 1 ? Verdict::Unique : Verdict::Several;
     return result;
 }
+
+std::vector<Obstacle> FindObstacles(const Board& board) { return FindObstacles(PuzzleOf(board)); }
 
 }  // namespace qv

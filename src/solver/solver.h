@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/board.h"
+#include "solver/budget.h"
+#include "solver/obstacles.h"
+#include "solver/puzzle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +11,8 @@
 
 namespace qv {
 
-enum class Verdict : std::uint8_t { NoSolution, Unique, Several };
+// Unknown: the budget ran out before the count was certain.
+enum class Verdict : std::uint8_t { NoSolution, Unique, Several, Unknown };
 
 // The numbers of a solved board, row by row.
 struct SolutionGrid {
@@ -24,14 +28,26 @@ struct SolveResult {
     Verdict Outcome = Verdict::NoSolution;
     std::size_t Count = 0;                 // solutions found, at most the limit
     std::vector<SolutionGrid> Solutions;   // the first two found
+    std::vector<Obstacle> Reasons;         // with NoSolution, the plain causes, if any
 };
 
 inline constexpr std::size_t DefaultSolutionLimit = 2;
 
 // Solves the puzzle on an analysed board from its rooms and given numbers,
-// counting solutions up to `limit`; the board is left as it is. Throws
-// RangeError for a limit below 2, which could not tell one solution from
-// several, and for a board whose rooms have not been analysed.
-SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit);
+// counting solutions up to `limit`; the board is left as it is. Propagation
+// decides what it can, a SAT solver the rest. Returns Unknown, with what was
+// found so far, soon after the budget is spent; the caller's thread is never
+// held much longer. Throws RangeError for a limit below 2, which could not
+// tell one solution from several, and for a board whose rooms have not been
+// analysed.
+SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
+
+// The same on a snapshot taken with PuzzleOf, for a worker thread while the
+// board itself may change.
+SolveResult Solve(const Puzzle& puzzle, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
+
+// The plain reasons why the board cannot be solved (see Obstacle); empty
+// when there are none, which does not mean the board has a solution.
+std::vector<Obstacle> FindObstacles(const Board& board);
 
 }  // namespace qv

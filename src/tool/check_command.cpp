@@ -1,7 +1,9 @@
 #include "tool/tool.h"
 
+#include "solver/solver.h"
 #include "tool/command_line.h"
 #include "tool/puzzle_file.h"
+#include "tool/report_format.h"
 
 #include <ostream>
 
@@ -10,22 +12,29 @@ namespace qv {
 namespace {
 
 const char* const CheckHelp =
-    "usage: quorvantile-tool check FILE...\n"
+    "usage: quorvantile-tool check FILE... [--format text|tsv]\n"
     "\n"
     "Reads each puzzle, game or answer file as the program's game-open button does,\n"
     "replays its moves under the rules and prints one line per file: size, rooms,\n"
     "given numbers, moves replayed and refused, and whether the puzzle is complete.\n"
+    "What keeps a puzzle from ever being completed (a room of more than 14 cells,\n"
+    "a number given twice in a room, a given larger than its room, equal givens too\n"
+    "close) is named in a warning on standard error.\n"
+    "--format tsv prints the same as tab-separated fields: file, rows, columns,\n"
+    "rooms, givens, moves replayed, moves refused, complete or not complete, and\n"
+    "the warnings; a file that cannot be read gets the fields file, error, message.\n"
     "Files are only read. Exit status 0 when every file could be read, 1 otherwise.\n";
 
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const CommandLine line = ParseCommandLine(args, {}, {"--help"});
+    const CommandLine line = ParseCommandLine(args, {"--format"}, {"--help"});
     if (line.Has("--help")) {
         out << CheckHelp;
         return ExitOk;
     }
+    const ReportFormat format = FormatFrom(line);
     if (line.Files.empty())
         throw UsageError("check needs at least one file");
     int status = ExitOk;
@@ -33,12 +42,27 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
             const Board& board = *file.Puzzle;
+            const char* const complete = file.Complete ? "complete" : "not complete";
+            std::string warnings;
+            for (const Obstacle& obstacle : FindObstacles(board))
+                warnings += (warnings.empty() ? "" : "; ") + Describe(obstacle);
+            if (format == ReportFormat::Tsv) {
+                out << TsvLine({path, std::to_string(board.RowCount), std::to_string(board.ColCount),
+                                std::to_string(board.RoomCount), std::to_string(GivenCount(board)),
+                                std::to_string(file.Replayed), std::to_string(file.LoggedMoves - file.Replayed),
+                                complete, warnings});
+                continue;
+            }
             out << path << ": " << int(board.RowCount) << " x " << int(board.ColCount) << ", " << board.RoomCount
                 << " rooms, " << GivenCount(board) << " given, " << file.Replayed << " moves replayed, "
-                << file.LoggedMoves - file.Replayed << " refused, " << (file.Complete ? "complete" : "not complete")
-                << "\n";
+                << file.LoggedMoves - file.Replayed << " refused, " << complete << "\n";
+            for (const Obstacle& obstacle : FindObstacles(board))
+                err << path << ": warning: " << Describe(obstacle) << "\n";
         } catch (const std::exception& e) {
-            err << e.what() << "\n";
+            if (format == ReportFormat::Tsv)
+                out << TsvLine({path, "error", e.what()});
+            else
+                err << e.what() << "\n";
             status = ExitError;
         }
     }

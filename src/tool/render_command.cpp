@@ -4,6 +4,7 @@
 #include "platform/png_file.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
+#include "tool/gui_session.h"
 #include "tool/puzzle_file.h"
 #include "view/board_renderer.h"
 #include "view/my_image.h"
@@ -20,7 +21,8 @@ const char* const RenderHelp =
     "\n"
     "Draws the board of FILE as the program draws it, N pixels per half cell\n"
     "(3 to 40, 20 by default), with a margin of one half cell, and writes a PNG.\n"
-    "A game file shows its moves; with --solution the solved board is drawn.\n";
+    "A game file shows its moves; with --solution the solved board is drawn,\n"
+    "which is refused when the puzzle has no solution or more than one.\n";
 
 constexpr int MinUnit = 3;
 constexpr int MaxUnit = 40;
@@ -59,9 +61,13 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         const SolveResult result = Solve(board);
         if (result.Outcome == Verdict::NoSolution)
             throw RangeError(line.Files.front() + " has no solution to draw");
+        if (result.Outcome == Verdict::Several)
+            throw RangeError(line.Files.front() +
+                             " has more than one solution, so there is no one solution to draw; solve shows two");
         PlaySolution(board, result.Solutions.front());
     }
 
+    const GuiSession gui;
     TMyImage image((2 * board.ColCount + 2) * unit, (2 * board.RowCount + 2) * unit);
     image.SetUnit(unit);
     image.ScaleAxes(1, -1);

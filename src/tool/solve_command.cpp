@@ -3,8 +3,14 @@
 #include "files/puzzle_writer.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
+#include "disk/safe_save.h"
 #include "tool/puzzle_file.h"
+#include "tool/report_format.h"
+#include "tool/solve_watch.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 
 namespace qv {
@@ -12,14 +18,39 @@ namespace qv {
 namespace {
 
 const char* const SolveHelp =
-    "usage: quorvantile-tool solve FILE [-o OUT]\n"
+    "usage: quorvantile-tool solve FILE [-o OUT] [--timeout SECONDS] [--format text|tsv]\n"
+    "       quorvantile-tool solve --format tsv FILE... [--timeout SECONDS]\n"
     "\n"
     "Solves the puzzle in FILE (a play log in a game file is ignored) and says\n"
     "whether it has no solution, exactly one, or more than one; with more than\n"
-    "one it shows two different solutions. With -o, the solution (the first of\n"
-    "two) is written to OUT as a game file that the program opens with its\n"
-    "game-open button and that completes when it is replayed.\n"
-    "Exit status: 0 exactly one solution, 3 none, 4 more than one, 1 error.\n";
+    "one it shows two different solutions, with none the plain reasons if there\n"
+    "are any (a room of more than 14 cells, a number given twice in a room, a\n"
+    "given larger than its room, equal givens too close). With -o, the solution\n"
+    "(the first of two) is written to OUT as a game file that the program opens\n"
+    "with its game-open button and that completes when it is replayed; whether\n"
+    "OUT can be written is checked before solving starts.\n"
+    "\n"
+    "--timeout stops a solve after SECONDS (a fraction is allowed) with the answer\n"
+    "\"unknown\"; Ctrl-C does the same at once. On a terminal, a solve that takes\n"
+    "more than a second shows what it is doing on standard error.\n"
+    "--format tsv prints one line per file with the fields file, verdict (unique,\n"
+    "several, none, unknown or error), seconds, and the reasons or the error.\n"
+    "\n"
+    "Exit status: 0 exactly one solution, 3 none, 4 more than one, 5 unknown,\n"
+    "1 error. With several files: 1 when a file could not be read, 5 when Ctrl-C\n"
+    "ended the batch (the file being solved gets its line), else 0.\n";
+
+std::optional<double> TimeoutFrom(const CommandLine& line)
+{
+    const std::optional<std::string> text = line.Value("--timeout");
+    if (!text)
+        return std::nullopt;
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(seconds) || seconds <= 0)
+        throw UsageError("--timeout takes a number of seconds above 0, not \"" + *text + "\"");
+    return seconds;
+}
 
 void PrintGrid(const SolutionGrid& grid, std::ostream& out)
 {
@@ -31,40 +62,150 @@ void PrintGrid(const SolutionGrid& grid, std::ostream& out)
     }
 }
 
-}  // namespace
-
-int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostream&)
+int StatusOf(Verdict verdict)
 {
-    const CommandLine line = ParseCommandLine(args, {"-o"}, {"--help"});
-    if (line.Has("--help")) {
-        out << SolveHelp;
-        return ExitOk;
-    }
-    if (line.Files.size() != 1)
-        throw UsageError("solve takes exactly one file");
-    const std::string& path = line.Files.front();
-    PuzzleFile file = ReadPuzzleFile(path);
-    const SolveResult result = Solve(*file.Puzzle);
-    if (result.Outcome == Verdict::NoSolution) {
-        out << path << ": no solution\n";
+    switch (verdict) {
+    case Verdict::NoSolution:
         return ExitNoSolution;
+    case Verdict::Unique:
+        return ExitOk;
+    case Verdict::Several:
+        return ExitSeveralSolutions;
+    case Verdict::Unknown:
+        return ExitUnknown;
     }
-    if (result.Outcome == Verdict::Unique) {
+    return ExitError;
+}
+
+const char* WordOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::NoSolution:
+        return "none";
+    case Verdict::Unique:
+        return "unique";
+    case Verdict::Several:
+        return "several";
+    case Verdict::Unknown:
+        return "unknown";
+    }
+    return "";
+}
+
+struct Solved {
+    SolveResult Result;
+    double Seconds = 0;
+    std::string Stopped;   // why the answer is unknown
+};
+
+Solved SolveFile(const Board& board, std::optional<double> timeout, std::ostream& err)
+{
+    const SolveWatch watch(timeout, IsTerminal(err) ? &err : nullptr);
+    const auto start = SolveBudget::Clock::now();
+    Solved solved;
+    solved.Result = Solve(board, DefaultSolutionLimit, watch.Budget());
+    solved.Seconds = std::chrono::duration<double>(SolveBudget::Clock::now() - start).count();
+    if (solved.Result.Outcome == Verdict::Unknown) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", timeout.value_or(0));
+        solved.Stopped = watch.Interrupted() ? "interrupted" : std::string("the time limit of ") + limit + " s was reached";
+    }
+    return solved;
+}
+
+void PrintText(const std::string& path, const Solved& solved, std::ostream& out)
+{
+    const SolveResult& result = solved.Result;
+    switch (result.Outcome) {
+    case Verdict::NoSolution:
+        out << path << ": no solution\n";
+        for (const Obstacle& reason : result.Reasons)
+            out << "  " << Describe(reason) << "\n";
+        break;
+    case Verdict::Unique:
         out << path << ": exactly one solution\n";
         PrintGrid(result.Solutions.front(), out);
-    } else {
+        break;
+    case Verdict::Several:
         out << path << ": more than one solution; two of them:\n";
         PrintGrid(result.Solutions[0], out);
         out << "\n";
         PrintGrid(result.Solutions[1], out);
+        break;
+    case Verdict::Unknown:
+        out << path << ": unknown: " << solved.Stopped << "\n";
+        break;
     }
-    if (const std::optional<std::string> target = line.Value("-o")) {
+}
+
+std::string TsvDetail(const Solved& solved)
+{
+    std::string detail = solved.Stopped;
+    for (const Obstacle& reason : solved.Result.Reasons)
+        detail += (detail.empty() ? "" : "; ") + Describe(reason);
+    return detail;
+}
+
+std::string SecondsText(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+// One line per file; a file that cannot be read gets a line too.
+int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostream& out, std::ostream& err)
+{
+    int status = ExitOk;
+    for (const std::string& path : line.Files) {
+        try {
+            const PuzzleFile file = ReadPuzzleFile(path);
+            const Solved solved = SolveFile(*file.Puzzle, timeout, err);
+            out << TsvLine({path, WordOf(solved.Result.Outcome), SecondsText(solved.Seconds), TsvDetail(solved)});
+            if (solved.Stopped == "interrupted")
+                return ExitUnknown;
+        } catch (const std::exception& e) {
+            out << TsvLine({path, "error", "", e.what()});
+            status = ExitError;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const CommandLine line = ParseCommandLine(args, {"-o", "--timeout", "--format"}, {"--help"});
+    if (line.Has("--help")) {
+        out << SolveHelp;
+        return ExitOk;
+    }
+    const ReportFormat format = FormatFrom(line);
+    const std::optional<double> timeout = TimeoutFrom(line);
+    const std::optional<std::string> target = line.Value("-o");
+    if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || target)))
+        throw UsageError("solve takes exactly one file, or several with --format tsv and without -o");
+    if (line.Files.size() > 1)
+        return RunBatch(line, timeout, out, err);
+    const std::string& path = line.Files.front();
+    PuzzleFile file = ReadPuzzleFile(path);
+    if (target)
+        CheckSaveTarget(*target);
+    const Solved solved = SolveFile(*file.Puzzle, timeout, err);
+    if (format == ReportFormat::Tsv)
+        out << TsvLine({path, WordOf(solved.Result.Outcome), SecondsText(solved.Seconds), TsvDetail(solved)});
+    else
+        PrintText(path, solved, out);
+    const SolveResult& result = solved.Result;
+    if (target && !result.Solutions.empty() && result.Outcome != Verdict::Unknown) {
         PlaySolution(*file.Puzzle, result.Solutions.front());
         file.State.ElapsedSeconds = 0;
         WritePuzzleFile(*file.Puzzle, file.State, *target, true);
-        out << "written to " << *target << "\n";
+        if (format == ReportFormat::Text)
+            out << "written to " << *target << "\n";
     }
-    return result.Outcome == Verdict::Unique ? ExitOk : ExitSeveralSolutions;
+    return StatusOf(result.Outcome);
 }
 
 }  // namespace qv

@@ -11,8 +11,11 @@ namespace {
 const char* const Usage =
     "usage: quorvantile-tool COMMAND ...\n"
     "\n"
-    "  check FILE...                          read puzzle, game or answer files and replay their moves\n"
-    "  solve FILE [-o OUT]                    find every solution (up to two) and prove uniqueness\n"
+    "  check FILE... [--format tsv]           read puzzle, game or answer files and replay their moves\n"
+    "  solve FILE [-o OUT] [--timeout S] [--format tsv]\n"
+    "                                         find every solution (up to two) and prove uniqueness\n"
+    "  generate --rows R --cols C [--seed S] [--max-room N] [-o FILE]\n"
+    "                                         make a puzzle with exactly one solution\n"
     "  render FILE -o OUT.png [--unit N] [--solution]\n"
     "                                         draw the board as the program shows it\n"
     "\n"
@@ -33,6 +36,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return RunCheck(rest, out, err);
         if (command == "solve")
             return RunSolve(rest, out, err);
+        if (command == "generate")
+            return RunGenerate(rest, out, err);
         if (command == "render")
             return RunRender(rest, out, err);
         if (command == "--help" || command == "-h" || command == "help") {

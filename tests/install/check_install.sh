@@ -15,6 +15,7 @@ fail() {
 expected=(
     bin/quorvantile
     bin/quorvantile-tool
+    bin/quorvantile-render
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
@@ -63,6 +64,10 @@ for command in check solve render generate; do
 done
 
 "$prefix/bin/quorvantile-tool" --help | grep -q '^usage: quorvantile-tool' || fail "the installed tool does not run"
+"$prefix/bin/quorvantile-tool" generate --rows 4 --cols 5 -o "$prefix/Installed.txt" >/dev/null &&
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvantile-tool" render "$prefix/Installed.txt" -o "$prefix/Installed.png" >/dev/null &&
+    test -s "$prefix/Installed.png" || fail "the installed tool does not render"
+rm -f "$prefix/Installed.txt" "$prefix/Installed.png"
 QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvantile" --help | grep -q 'FILE' || fail "the installed program does not run"
 
 rm -rf "$build/package"

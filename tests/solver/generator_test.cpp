@@ -31,6 +31,9 @@ TEST_F(GeneratorTest, PuzzlesHaveOneSolutionThatCompletesTheGame)
         {.Rows = 10, .Cols = 10, .Seed = 2},
         {.Rows = 6, .Cols = 17, .Seed = 3, .MaxRoomSize = 5},
         {.Rows = 8, .Cols = 8, .Seed = 4, .MaxRoomSize = 14},
+        {.Rows = 9, .Cols = 12, .Seed = 5, .MaxRoomSize = 14, .Thin = Thinning::Minimal},
+        {.Rows = 7, .Cols = 7, .Seed = 6, .Thin = Thinning::Decided},
+        {.Rows = 3, .Cols = 40, .Seed = 7, .MaxRoomSize = 12},   // tiles and windows cut by the frame
     };
     for (const GeneratorOptions& options : cases) {
         auto board = Generate(options);

@@ -27,6 +27,9 @@ const std::string Example =
     "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
 // Two rooms of two cells, each with a given 1 that leaves no room for the other 1.
 const std::string NoSolution = "   1   4\r\n+---+---+\r\n|1  |  1|\r\n+---+---+\r\n";
+// One room of 15 cells in a row.
+const std::string LongRoom = "   1  15\r\n+-----------------------------+\r\n|                             |\r\n"
+                             "+-----------------------------+\r\n";
 
 class ToolTest : public ::testing::Test {
 protected:
@@ -132,6 +135,58 @@ TEST_F(ToolTest, RenderDrawsTheBoardAtTheUnitAsked)
     EXPECT_EQ(solved.size(), QSize(14 * 20, 14 * 20));
     EXPECT_EQ(Run({"render", Write("None.txt", NoSolution), "-o", Path("none.png"), "--solution"}), ExitError);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("none.png"))));
+    EXPECT_EQ(Run({"render", Write("Example.txt", Example), "-o", Path("two.png"), "--solution"}), ExitError);
+    EXPECT_NE(err.str().find("more than one solution"), std::string::npos) << err.str();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("two.png"))));
+}
+
+TEST_F(ToolTest, PlainReasonsAndWarningsNameTheRoom)
+{
+    const std::string room = Write("Long.txt", LongRoom);
+    EXPECT_EQ(Run({"solve", room}), ExitNoSolution);
+    EXPECT_EQ(out.str(), room + ": no solution\n  the room at (1, 1) has 15 cells, but a room can hold at most 14 numbers\n");
+    out.str("");
+    EXPECT_EQ(Run({"check", room}), ExitOk);
+    EXPECT_EQ(err.str(), room + ": warning: the room at (1, 1) has 15 cells, but a room can hold at most 14 numbers\n");
+}
+
+TEST_F(ToolTest, TsvGivesOneLinePerFile)
+{
+    const std::string example = Write("Example.txt", Example);
+    const std::string none = Write("None.txt", NoSolution);
+    const std::string missing = Path("Missing.txt");
+    EXPECT_EQ(Run({"check", "--format", "tsv", example, missing}), ExitError);
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n', out.str().find('\n') + 1) + 1),
+              example + "\t3\t4\t5\t3\t0\t0\tnot complete\t\n" + missing + "\terror\tcannot open " + missing + ": not found\n");
+    out.str("");
+    EXPECT_EQ(Run({"solve", "--format", "tsv", example, none, missing}), ExitError);
+    std::istringstream lines(out.str());
+    std::vector<std::string> verdicts;
+    for (std::string line; std::getline(lines, line);)
+        verdicts.push_back(line.substr(0, line.find('\t', line.find('\t') + 1)));
+    EXPECT_EQ(verdicts, (std::vector<std::string>{example + "\tseveral", none + "\tnone", missing + "\terror"}));
+}
+
+TEST_F(ToolTest, TimeLimitAnswersUnknown)
+{
+    EXPECT_EQ(Run({"solve", Write("Example.txt", Example), "--timeout", "0.000001", "-o", Path("Example_.txt")}),
+              ExitUnknown);
+    EXPECT_NE(out.str().find(": unknown: the time limit of 1e-06 s was reached"), std::string::npos) << out.str();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("Example_.txt"))));
+}
+
+TEST_F(ToolTest, GeneratedPuzzlesAreUniqueAndFollowTheSeed)
+{
+    ASSERT_EQ(Run({"generate", "--rows", "12", "--cols", "15", "--seed", "5", "--max-room", "14", "-o", Path("G.txt")}),
+              ExitOk)
+        << err.str();
+    EXPECT_EQ(Run({"solve", Path("G.txt")}), ExitOk) << out.str();
+    out.str("");
+    ASSERT_EQ(Run({"generate", "--rows", "12", "--cols", "15", "--seed", "5", "--max-room", "14"}), ExitOk);
+    EXPECT_EQ(out.str(), Read(Path("G.txt")));
+    out.str("");
+    ASSERT_EQ(Run({"generate", "--rows", "12", "--cols", "15", "--seed", "6", "--max-room", "14"}), ExitOk);
+    EXPECT_NE(out.str(), Read(Path("G.txt")));
 }
 
 TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
@@ -155,13 +210,21 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "folder was not found"},
              {{"render", example, "-o", Path("x.png"), "-o", Path("y.png")}, ExitUsage, "-o given twice"},
              {{"solve", "--", "-o"}, ExitError, "cannot open -o: not found"},
+             {{"solve", example, "-o", Path("no/such/dir/x.txt")}, ExitError, "folder was not found"},
+             {{"solve", example, example}, ExitUsage, "exactly one file"},
+             {{"solve", example, "--timeout", "0"}, ExitUsage, "above 0"},
+             {{"solve", example, "--format", "csv"}, ExitUsage, "text or tsv"},
+             {{"generate", "--rows", "5"}, ExitUsage, "--cols"},
+             {{"generate", "--rows", "5", "--cols", "128"}, ExitUsage, "from 1 to 127"},
+             {{"generate", "--rows", "5", "--cols", "5", "--max-room", "15"}, ExitUsage, "from 1 to 14"},
+             {{"generate", "--rows", "5", "--cols", "5", "-o", Path("no/such/dir/x.txt")}, ExitError, "folder was not found"},
          }) {
         err.str("");
         EXPECT_EQ(Run(c.args), c.status) << c.says;
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("x.png"))));
-    for (const char* command : {"check", "solve", "render"}) {
+    for (const char* command : {"check", "solve", "generate", "render"}) {
         out.str("");
         EXPECT_EQ(Run({command, "--help"}), ExitOk);
         EXPECT_EQ(out.str().rfind(std::string("usage: quorvantile-tool ") + command, 0), 0u) << out.str();

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "solver/budget.h"
+#include "solver/propagator.h"
+
+#include <memory>
+#include <vector>
+
+namespace CaDiCaL {
+class Solver;
+}
+
+namespace qv {
+
+enum class SatAnswer : std::uint8_t { Found, Exhausted, Stopped };
+
+struct SatScope {
+    bool Settled = true;
+    // Rooms that are parts of larger rooms, whose numbers need not all appear.
+    std::vector<bool> CutRooms;
+};
+
+// The cells that propagation left open, handed to a SAT solver: one
+// variable per cell and candidate, exactly one number per cell, each number
+// of a room once, equal numbers in reach never both. Blocking each solution
+// found lets the next call find another one or show that there is none.
+class SatSearch {
+public:
+    // Candidates as propagation left them are consistent with every
+    // decided cell, so only the open cells need variables; other candidates
+    // need them everywhere. Encoding a large board takes a while and stops
+    // early when the budget is spent; Find then answers Stopped.
+    SatSearch(const Puzzle& puzzle, const Candidates& candidates, const SolveBudget& budget,
+              const SatScope& scope = {});
+    ~SatSearch();
+
+    // On Found, `solution` holds one decided candidate per cell.
+    SatAnswer Find(Candidates& solution);
+    // Every later solution differs from `solution` in some cell.
+    void Block(const Candidates& solution);
+    // Tries the numbers of `solution` first, so that what is found lies
+    // near it.
+    void Prefer(const Candidates& solution);
+    // The next Find answers Stopped after that many dead ends.
+    void LimitConflicts(int conflicts);
+    // From now on, `cell` holds k.
+    void Require(int cell, int k);
+
+private:
+    static constexpr std::size_t Slots = 16;
+
+    // Variable of `cell` holding k; 0 where it cannot.
+    int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
+
+    void Encode(const std::vector<bool>& cutRooms);
+
+    void Clause(const std::vector<int>& literals);
+    // Not both of two variables.
+    void Exclude(int a, int b);
+
+    const Puzzle& puzzle_;
+    const Candidates& candidates_;
+    const SolveBudget& budget_;
+    std::vector<int> var_;
+    std::vector<int> open_;   // undecided cells
+    std::unique_ptr<CaDiCaL::Solver> sat_;
+    struct Stopper;
+    std::unique_ptr<Stopper> stopper_;
+    bool stopped_ = false;
+    bool exhausted_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,191 @@
+#include "solver/thinning.h"
+
+#include "model/number_set.h"
+#include "solver/propagator.h"
+#include "solver/sat_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// Tiles in which givens are first chosen, and the margin around each that
+// keeps the solution's numbers.
+constexpr int TileSide = 12;
+constexpr int TileMargin = 4;
+
+// A rectangle of a board as a puzzle of its own. Rooms cut by its edge keep
+// their cells inside, and their numbers, which need not all appear there.
+struct Window {
+    Puzzle Area;
+    std::vector<int> Outer;   // the board's cell for each cell of the area
+    SatScope Scope{.Settled = false, .CutRooms = {}};
+};
+
+Window WindowOf(const Puzzle& puzzle, int top, int left, int bottom, int right)
+{
+    top = std::max(0, top);
+    left = std::max(0, left);
+    Window window;
+    Puzzle& area = window.Area;
+    area.Rows = std::min(puzzle.Rows, bottom) - top;
+    area.Cols = std::min(puzzle.Cols, right) - left;
+    area.Room.resize(area.CellCount());
+    area.Givens.resize(area.CellCount());
+    std::vector<int> roomIn(puzzle.Rooms.size(), -1);
+    for (int inner = 0; inner < area.CellCount(); ++inner) {
+        const int outer = (top + inner / area.Cols) * puzzle.Cols + left + inner % area.Cols;
+        window.Outer.push_back(outer);
+        const int room = puzzle.Room[outer];
+        if (roomIn[room] < 0) {
+            roomIn[room] = int(area.Rooms.size());
+            area.Rooms.emplace_back();
+            window.Scope.CutRooms.push_back(false);
+        }
+        area.Room[inner] = roomIn[room];
+        area.Rooms[roomIn[room]].push_back(inner);
+    }
+    for (std::size_t room = 0; room < puzzle.Rooms.size(); ++room)
+        if (roomIn[room] >= 0)
+            window.Scope.CutRooms[roomIn[room]] = area.Rooms[roomIn[room]].size() < puzzle.Rooms[room].size();
+    return window;
+}
+
+std::uint16_t AnyNumberOf(const Puzzle& puzzle, int cell)
+{
+    return NumberSet::Range(unsigned(puzzle.Rooms[puzzle.Room[cell]].size())).Bits();
+}
+
+// Finds other solutions of `area` than `solution`, and calls give(cell)
+// for one cell of every patch where one differs, until there is none left.
+// The solver tries the solution's numbers first, so the other solutions it
+// finds differ in small patches, and it keeps what it learnt from one call
+// to the next.
+template <typename Give>
+void GivePatches(const Puzzle& area, const Candidates& candidates, const SatScope& scope, const Candidates& solution,
+                 Random& random, Give give)
+{
+    const SolveBudget unlimited;
+    SatSearch search(area, candidates, unlimited, scope);
+    search.Prefer(solution);
+    search.Block(solution);
+    Candidates other;
+    std::vector<int> patch;
+    std::vector<char> seen(area.CellCount());
+    while (search.Find(other) == SatAnswer::Found) {
+        std::ranges::fill(seen, 0);
+        for (int first = 0; first < area.CellCount(); ++first) {
+            if (seen[first] || other[first] == solution[first])
+                continue;
+            patch.assign(1, first);
+            seen[first] = 1;
+            for (std::size_t n = 0; n < patch.size(); ++n)
+                area.ForEachInReach(patch[n], 1, [&](int next) {
+                    if (!seen[next] && other[next] != solution[next]) {
+                        seen[next] = 1;
+                        patch.push_back(next);
+                    }
+                });
+            const int cell = patch[std::size_t(random.Below(int(patch.size())))];
+            give(cell);
+            search.Require(cell, std::countr_zero(solution[cell]));
+        }
+    }
+}
+
+}  // namespace
+
+// The given in `cell` can go when the rest still decide every cell by
+// propagation and probing around it.
+bool StaysDecided(Puzzle& puzzle, int cell)
+{
+    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
+    Propagator propagator(puzzle);
+    Candidates candidates;
+    const bool decided = propagator.Start(candidates) &&
+                         propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
+                         std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
+    puzzle.Givens[cell] = number;
+    return decided;
+}
+
+// The given in `cell` can go when no filling of the square around it, under
+// the rules that the square holds whole, puts another number there. Dropping
+// the rules that reach outside only lets more fillings in, so none there
+// means none on the whole board: the puzzle was unique with the given, and
+// any other solution without it would differ in this very cell.
+bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach)
+{
+    const int row = cell / puzzle.Cols;
+    const int col = cell % puzzle.Cols;
+    const Window window =
+        WindowOf(puzzle, row - reach, col - reach, row + reach + 1, col + reach + 1);
+    Candidates candidates(window.Outer.size());
+    for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
+        const int outer = window.Outer[inner];
+        const int k = puzzle.Givens[outer];
+        candidates[inner] = outer == cell ? AnyNumberOf(puzzle, outer) & ~NumberSet::Of(unsigned(k)).Bits()
+                            : k != 0      ? NumberSet::Of(unsigned(k)).Bits()
+                                          : AnyNumberOf(puzzle, outer);
+    }
+    const SolveBudget unlimited;
+    SatSearch search(window.Area, candidates, unlimited, window.Scope);
+    Candidates other;
+    return search.Find(other) == SatAnswer::Exhausted;
+}
+
+// Tile by tile first, each in a window whose margin keeps the solution's
+// numbers: small problems that find most givens needed; then the whole
+// board, for what reaches across tiles.
+void GivensForUniqueness(Puzzle& puzzle, Random& random)
+{
+    Candidates solution(puzzle.CellCount());
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        solution[cell] = NumberSet::Of(std::exchange(puzzle.Givens[cell], 0)).Bits();
+    const auto give = [&](int cell) { puzzle.Givens[cell] = std::uint8_t(std::countr_zero(solution[cell])); };
+    for (int top = 0; top < puzzle.Rows; top += TileSide) {
+        for (int left = 0; left < puzzle.Cols; left += TileSide) {
+            const Window window =
+                WindowOf(puzzle, top - TileMargin, left - TileMargin, top + TileSide + TileMargin, left + TileSide + TileMargin);
+            Candidates candidates(window.Outer.size());
+            Candidates near(window.Outer.size());
+            for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
+                const int outer = window.Outer[inner];
+                const bool inTile = outer / puzzle.Cols >= top && outer / puzzle.Cols < top + TileSide &&
+                                    outer % puzzle.Cols >= left && outer % puzzle.Cols < left + TileSide;
+                near[inner] = solution[outer];
+                candidates[inner] = inTile && puzzle.Givens[outer] == 0 ? AnyNumberOf(puzzle, outer) : solution[outer];
+            }
+            GivePatches(window.Area, candidates, window.Scope, near, random,
+                        [&](int inner) { give(window.Outer[std::size_t(inner)]); });
+        }
+    }
+    Candidates candidates(puzzle.CellCount());
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        candidates[cell] = puzzle.Givens[cell] != 0 ? solution[cell] : AnyNumberOf(puzzle, cell);
+    GivePatches(puzzle, candidates, {.Settled = false, .CutRooms = {}}, solution, random, give);
+}
+
+// The given in `cell` can go when no solution without it puts another
+// number there: propagation rules most of them out, a SAT solver the rest.
+bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts)
+{
+    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
+    Propagator propagator(puzzle);
+    Candidates candidates;
+    bool unique = !propagator.Start(candidates) || !propagator.Exclude(candidates, cell, number);
+    if (!unique) {
+        const SolveBudget unlimited;
+        SatSearch search(puzzle, candidates, unlimited);
+        search.LimitConflicts(conflicts);
+        Candidates other;
+        unique = search.Find(other) == SatAnswer::Exhausted;
+    }
+    puzzle.Givens[cell] = number;
+    return unique;
+}
+
+}  // namespace qv

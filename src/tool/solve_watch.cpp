@@ -1,0 +1,91 @@
+#include "tool/solve_watch.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace qv {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto QuietTime = 1s;
+constexpr auto Refresh = 200ms;
+
+// A signal handler can reach nothing but static storage.
+std::atomic<bool> interrupted = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnInterrupt(int) { interrupted.store(true); }
+
+const char* Doing(SolveStage stage)
+{
+    switch (stage) {
+    case SolveStage::Propagating:
+        return "propagating";
+    case SolveStage::Encoding:
+        return "encoding the rules";
+    case SolveStage::Searching:
+        return "searching for a solution";
+    case SolveStage::ProvingUnique:
+        return "looking for a second solution";
+    }
+    return "";
+}
+
+}  // namespace
+
+SolveWatch::SolveWatch(std::optional<double> seconds, std::ostream* terminal)
+{
+    interrupted = false;
+    previousHandler_ = std::signal(SIGINT, OnInterrupt);
+    budget_.Cancel = &interrupted;
+    budget_.Stage = &stage_;
+    if (seconds)
+        budget_.Deadline = SolveBudget::Clock::now() +
+                           std::chrono::duration_cast<SolveBudget::Clock::duration>(std::chrono::duration<double>(*seconds));
+    if (terminal != nullptr)
+        progress_ = std::jthread([this, terminal](std::stop_token stop) { ShowProgress(*terminal, stop); });
+}
+
+SolveWatch::~SolveWatch()
+{
+    progress_.request_stop();
+    if (progress_.joinable())
+        progress_.join();
+    std::signal(SIGINT, previousHandler_ == SIG_ERR ? SIG_DFL : previousHandler_);
+}
+
+bool SolveWatch::Interrupted() const { return interrupted.load(); }
+
+void SolveWatch::ShowProgress(std::ostream& terminal, const std::stop_token& stop)
+{
+    const auto start = SolveBudget::Clock::now();
+    std::size_t shown = 0;
+    std::unique_lock lock(mutex_);
+    // Waits end early only when the solve is over.
+    wake_.wait_for(lock, stop, QuietTime, [] { return false; });
+    while (!stop.stop_requested()) {
+        const std::chrono::duration<double> elapsed = SolveBudget::Clock::now() - start;
+        std::ostringstream line;
+        line << "solving: " << Doing(stage_.load()) << ", " << std::fixed << std::setprecision(1) << elapsed.count()
+             << " s";
+        const std::string text = line.str();
+        terminal << "\r" << text << std::string(shown > text.size() ? shown - text.size() : 0, ' ') << std::flush;
+        shown = std::max(shown, text.size());
+        wake_.wait_for(lock, stop, Refresh, [] { return false; });
+    }
+    if (shown > 0)
+        terminal << "\r" << std::string(shown, ' ') << "\r" << std::flush;
+}
+
+bool IsTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO) != 0; }
+
+}  // namespace qv
