@@ -34,6 +34,7 @@ void PlayHistory::EndStep()
 {
     steps_[++done_].ChangesEnd = changeCount_;
     top_ = done_;
+    ++version_;
     observer_->SetUndoEnabled(true);
     observer_->SetRedoEnabled(false);
 }
@@ -112,6 +113,7 @@ void PlayHistory::Undo()
     if (step.IsMove)
         board_.Undo();
     --done_;
+    ++version_;
     observer_->SetUndoEnabled(CanUndo());
     observer_->SetRedoEnabled(true);
 }
@@ -137,6 +139,7 @@ void PlayHistory::Redo()
         ShowMarks(change.Row, change.Col, change.After);
     }
     ++done_;
+    ++version_;
     observer_->SetUndoEnabled(true);
     observer_->SetRedoEnabled(CanRedo());
 }
@@ -147,6 +150,7 @@ void PlayHistory::Restart()
         steps_[n] = {board_.MoveLog[n], true, 0};
     done_ = top_ = board_.MoveCount;
     changeCount_ = 0;
+    ++version_;
     marks_.Clear();
     observer_->SetRedoEnabled(false);
 }

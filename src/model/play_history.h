@@ -43,6 +43,9 @@ public:
     void Redo();
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < top_; }
+    // Changes with every step made, undone or redone and every restart, so
+    // that work begun on one board can tell that it has changed since.
+    std::uint32_t Version() const { return version_; }
 
     // After a read or a new start: the MoveLog's moves become the steps,
     // the marks are cleared and nothing is left to redo. The caller redraws.
@@ -76,6 +79,7 @@ private:
     std::uint32_t done_ = 0;
     std::uint32_t top_ = 0;
     std::uint32_t changeCount_ = 0;   // while a step is being made
+    std::uint32_t version_ = 0;
 };
 
 }  // namespace qv

@@ -19,6 +19,7 @@ void TFormMain::ButtonStartClick()
     DrawBoard();
     board_->MoveCount = 0;
     history_->Restart();
+    assisted_ = false;
     board_->AppMode = Mode::Play;
     State.ElapsedBase = 0;
     StartTime = clock_->Now();
@@ -67,9 +68,12 @@ void TFormMain::CheckCompletion()
     // A finished game is not offered back.
     autosaveTimer_->stop();
     saver_->Remove();
-    boxes_->Inform(QStringLiteral("　　お　め　で　と　う　　"));
+    // A game helped by a check or a hint is congratulated, and told why
+    // its time is not kept.
+    boxes_->Inform(assisted_ ? QStringLiteral("　　お　め　で　と　う　　\n答え合わせかヒントを使ったので，記録には残しません．")
+                             : QStringLiteral("　　お　め　で　と　う　　"));
     ButtonMask(395);
-    if (State.ElapsedSeconds < State.BestTime)
+    if (!assisted_ && State.ElapsedSeconds < State.BestTime)
         StoreBestTime(*board_, State, *clock_);
 }
 

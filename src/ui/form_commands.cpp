@@ -100,6 +100,7 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
     LoadRecords(State);
     ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
     history_->Restart();
+    assisted_ = false;
     ClearHighlights();
     SetStatus({});
     if (tag == 2)

@@ -146,6 +146,10 @@ void TFormMain::BuildMainPanel()
     ButtonPause = button(QStringLiteral("中断"), PanelPuzzle, 169);
     ButtonSaveAll = button(QStringLiteral("保存"), PanelPuzzle, 205, 2);
     ButtonRedo = button(QStringLiteral("やり直し"), PanelHojo, 26);
+    ButtonCheck = button(QStringLiteral("答え合わせ"), PanelHojo, 62);
+    ButtonHint = button(QStringLiteral("ヒント"), PanelHojo, 98);
+    ButtonCheck->setEnabled(true);
+    ButtonHint->setEnabled(true);
     BuildHojoPanel();
 
     PanelTime = new TPanel(PanelPuzzle, QStringLiteral("  00分00秒"));

@@ -75,6 +75,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 TFormMain::~TFormMain()
 {
     qApp->removeEventFilter(this);
+    StopAssist();
     if (autosaveTimer_->isActive())
         AutosaveNow();
 }
@@ -89,16 +90,6 @@ void TFormMain::FormCreate()
     setWindowState(windowState() | Qt::WindowMaximized);
     ButtonTable = {ButtonNew, ButtonOpen, ButtonSave, ButtonStart, ButtonUndo,
                    ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
-}
-
-template <typename F>
-void TFormMain::Guard(F&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        boxes_->ShowError(QString::fromUtf8(e.what()));
-    }
 }
 
 void TFormMain::ConnectHandlers()
@@ -136,6 +127,8 @@ void TFormMain::ConnectHandlers()
         };
     connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
     on(ButtonRedo, [this] { ButtonRedoClick(); });
+    on(ButtonCheck, [this] { ButtonCheckClick(); });
+    on(ButtonHint, [this] { ButtonHintClick(); });
     connect(CheckBoxMemo, &QCheckBox::toggled, this, [this] { Guard([this] { CheckBoxMemoClick(); }); });
     connect(keyWaitTimer_, &QTimer::timeout, this, [this] { Guard([this] { FlushWaitingKey(); }); });
     connect(refusalTimer_, &QTimer::timeout, this, [this] { Guard([this] { ClearHighlights(); }); });

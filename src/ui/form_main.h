@@ -10,6 +10,8 @@
 #include "platform/boxes.h"
 #include "platform/controls.h"
 #include "platform/mouse.h"
+#include "solver/check.h"
+#include "solver/hint.h"
 #include "ui/game_saver.h"
 #include "ui/number_keys.h"
 #include "view/board_geometry.h"
@@ -27,10 +29,13 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -79,6 +84,8 @@ public:
     // the automatic removal of pencil marks, and a line of status text.
     TPanel* PanelHojo;
     TButton* ButtonRedo;
+    TButton* ButtonCheck;
+    TButton* ButtonHint;
     QCheckBox* CheckBoxMemo;
     QLabel* LabelStatus;
 
@@ -119,6 +126,8 @@ public:
     void TimerTimer();
     void ButtonRedoClick();
     void CheckBoxMemoClick();
+    void ButtonCheckClick();
+    void ButtonHintClick();
 
     // The board's pointer.
     void BoardImageMouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -176,7 +185,14 @@ private:
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
     template <typename F>
-    void Guard(F&& handler);
+    void Guard(F&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            boxes_->ShowError(QString::fromUtf8(e.what()));
+        }
+    }
 
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
@@ -203,6 +219,12 @@ private:
     void AutosaveNow();
     void OfferResume();
     void LoadMarksBeside(const std::string& gamePath);
+    void StartAssist(bool check);
+    // Cancels a check or hint still at work and waits for its thread.
+    void StopAssist();
+    void ShowCheck(const CheckResult& result, std::uint32_t version);
+    void ShowHint(const Hint& hint, std::uint32_t version);
+    void MarkAssisted();
 
     std::unique_ptr<PencilMarks> marks_;
     std::unique_ptr<PlayHistory> history_;
@@ -214,6 +236,8 @@ private:
     QTimer* autosaveTimer_;
     std::unique_ptr<GameSaver> saver_;
     bool assisted_ = false;   // a check or a hint helped this game
+    std::atomic<bool> assistCancel_{false};
+    std::thread assistThread_;
 };
 
 }  // namespace qv

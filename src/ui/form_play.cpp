@@ -174,6 +174,8 @@ void TFormMain::ClearHighlights()
 
 void TFormMain::AutosaveNow()
 {
+    if (board_->MoveCount == 0 && marks_->Empty())
+        return;   // nothing to come back to
     saver_->Save(GameInProgressText(CurrentGame(*board_, *marks_, State, assisted_)));
 }
 

@@ -251,6 +251,62 @@ TEST_F(PlayTest, TheAssistPanelCoversNoOtherControl)
     EXPECT_GE(status.height(), form->LabelStatus->heightForWidth(status.width())) << "the key help fits";
 }
 
+// The example with a given 3 in (1, 3), which leaves it one solution.
+class AssistTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        std::string unique = ExamplePuzzle;
+        unique.replace(unique.find("|  2|   |"), 9, "|  2|3  |");
+        WriteFile(Path("Quorvantile8.txt"), unique);
+        ChooseMenu(1);
+        boxes->fileAnswers.push_back(Path("Quorvantile8.txt"));
+        Click(form->ButtonOpenAll);
+        Click(form->ButtonStart);
+    }
+
+    QString Status(const QString& start)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->LabelStatus->text().startsWith(start); }, 10000));
+        return form->LabelStatus->text();
+    }
+};
+
+TEST_F(AssistTest, AHintNamesTheCellTheNumberAndWhy)
+{
+    Click(form->ButtonHint);
+    EXPECT_EQ(Status(QStringLiteral("ヒント：")), QStringLiteral("ヒント：１行１列は１です．この部屋で１が入るのはここだけです．"));
+    EXPECT_TRUE(CellShows(1, 1, HintInk));
+    Type(3, 4, Qt::Key_1);
+    EXPECT_FALSE(CellShows(1, 1, HintInk)) << "until the next move";
+
+    // A hint that comes back after the board has changed is dropped.
+    Click(form->ButtonHint);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(300);
+    EXPECT_FALSE(form->LabelStatus->text().startsWith(QStringLiteral("ヒント：")));
+}
+
+TEST_F(AssistTest, ACheckMarksWrongNumbersAndAHelpedGameKeepsNoRecord)
+{
+    Type(2, 2, Qt::Key_3);   // allowed, but the solution has a 1 there
+    Type(1, 1, Qt::Key_1);
+    Click(form->ButtonCheck);
+    EXPECT_EQ(Status(QStringLiteral("答え合わせ：")), QStringLiteral("答え合わせ：間違っている数が１個あります．"));
+    EXPECT_TRUE(CellShows(2, 2, WrongInk));
+    EXPECT_FALSE(CellShows(1, 1, WrongInk));
+
+    Type(2, 2, Qt::Key_Delete);
+    for (const auto& [row, col, key] : {std::tuple{2, 1, Qt::Key_3}, {2, 2, Qt::Key_1}, {3, 2, Qt::Key_3},
+                                        {3, 3, Qt::Key_2}, {2, 4, Qt::Key_2}, {1, 4, Qt::Key_1}, {3, 4, Qt::Key_1}})
+        Type(row, col, key);
+    ASSERT_EQ(log.informations.size(), 1u);
+    EXPECT_EQ(log.informations.front(),
+              CongratulationText + QStringLiteral("\n答え合わせかヒントを使ったので，記録には残しません．"));
+    EXPECT_FALSE(QFile::exists(Path("Quorvantile8_Kotae.txt")));
+}
+
 TEST_F(FormTest, TwoQuickDigitsEnterTenToFourteenInALargeRoom)
 {
     OpenNewBoardForSolving("Big.txt");
