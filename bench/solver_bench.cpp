@@ -143,8 +143,11 @@ BENCHMARK_CAPTURE(Clingo, 31x45_thinned, Thinned(31, 45))->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(Solve, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainSat, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Clingo, 50x64_thinned, Thinned(50, 64))->Unit(benchmark::kMillisecond)->Iterations(1);
-// Thinning a board this large to the minimum takes far too long for a
-// set-up, so this one keeps what the tool's generator keeps.
+// The first run of these makes the puzzle, in about ten minutes.
+BENCHMARK_CAPTURE(Solve, 127x127_thinned, Thinned(127, 127))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 127x127_thinned, Thinned(127, 127))->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Clingo, 127x127_thinned, Thinned(127, 127))->Unit(benchmark::kMillisecond)->Iterations(1);
+// As the tool's generator leaves it: propagation and probing finish it.
 constexpr qv::GeneratorOptions Large{.Rows = 127, .Cols = 127, .Seed = 1, .MaxRoomSize = 14};
 BENCHMARK_CAPTURE(Solve, 127x127_generated, Large)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainSat, 127x127_generated, Large)->Unit(benchmark::kMillisecond)->Iterations(2);

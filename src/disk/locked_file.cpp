@@ -1,6 +1,5 @@
 #include "disk/locked_file.h"
 
-#include "disk/escaped_text.h"
 #include "disk/file_error.h"
 #include "disk/regular_file.h"
 
@@ -44,7 +43,7 @@ LockedFile::LockedFile(const std::string& path, Access access) : path_(path)
         struct stat locked {};
         struct stat named {};
         if (::fstat(fd_.Get(), &locked) != 0)
-            throw FileError("cannot open " + PrintablePath(path) + ": " + std::strerror(errno));
+            throw FileError(FileAction::Open, path, std::strerror(errno));
         if (::stat(path.c_str(), &named) == 0 && SameFile(locked, named))
             return;
     }
@@ -53,7 +52,7 @@ LockedFile::LockedFile(const std::string& path, Access access) : path_(path)
 std::string LockedFile::Content(std::size_t maxBytes) const
 {
     if (::lseek(fd_.Get(), 0, SEEK_SET) != 0)
-        throw FileError("cannot read " + PrintablePath(path_) + ": " + std::strerror(errno));
+        throw FileError(FileAction::Read, path_, std::strerror(errno));
     return ReadOpenFile(fd_.Get(), path_, maxBytes);
 }
 

@@ -1,6 +1,5 @@
 #include "disk/regular_file.h"
 
-#include "disk/escaped_text.h"
 #include "disk/file_error.h"
 
 #include <fcntl.h>
@@ -15,7 +14,7 @@ namespace {
 
 FileError OpenError(const std::string& path, const std::string& why)
 {
-    return FileError("cannot open " + PrintablePath(path) + ": " + why);
+    return FileError(FileAction::Open, path, why);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ UniqueFd OpenRegularFile(const std::string& path, int flags, mode_t mode)
 std::string ReadOpenFile(int fd, const std::string& path, std::size_t maxBytes)
 {
     const auto readError = [&](const std::string& why) {
-        return FileError("cannot read " + PrintablePath(path) + ": " + why);
+        return FileError(FileAction::Read, path, why);
     };
     struct stat status {};
     if (::fstat(fd, &status) != 0)

@@ -1,6 +1,5 @@
 #include "disk/safe_save.h"
 
-#include "disk/escaped_text.h"
 #include "disk/file_error.h"
 #include "disk/regular_file.h"
 #include "disk/unique_fd.h"
@@ -27,7 +26,7 @@ constexpr std::size_t TemporaryRandomChars = 10;
 
 FileError SaveError(const std::string& path, const std::string& why)
 {
-    return FileError("cannot save " + PrintablePath(path) + ": " + why);
+    return FileError(FileAction::Save, path, why);
 }
 
 // The path with every symbolic link followed, also to a target that does

@@ -118,7 +118,9 @@ std::vector<std::string> UpdateRecords(const std::string& path, const std::vecto
 void SetRecordIndex(GameState& state, std::size_t index)
 {
     if (index > std::numeric_limits<std::uint16_t>::max())
-        throw RangeError("records line " + std::to_string(index + 1) + " is beyond the 65536 lines a record index reaches");
+        throw TextLineError<RangeError>(TextOf::Records, index + 1,
+                                        "records line " + std::to_string(index + 1) +
+                                            " is beyond the 65536 lines a record index reaches");
     state.RecordIndex = std::uint16_t(index);
 }
 
@@ -161,8 +163,10 @@ void FindRecord(GameState& state)
     // it is found first from now on.
     records.insert(records.begin() + std::ptrdiff_t(place.Index), RecordLine(key, state.BestTime, ""));
     if (place.Matched)
-        throw ConversionError("records line " + std::to_string(place.Index + 1) + ": " +
-                              QuotedExcerpt(TimeField(records[place.Index + 1], key)) + " is not a time in seconds");
+        throw TextLineError<ConversionError>(TextOf::Records, place.Index + 1,
+                                             "records line " + std::to_string(place.Index + 1) + ": " +
+                                                 QuotedExcerpt(TimeField(records[place.Index + 1], key)) +
+                                                 " is not a time in seconds");
 }
 
 void LoadRecords(GameState& state)
@@ -172,7 +176,7 @@ void LoadRecords(GameState& state)
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
     if (error)
-        throw FileError("cannot open " + path + ": " + error.message());
+        throw FileError(FileAction::Open, path, error.message());
     if (exists)
         state.MemoRecord = SplitRecords(LockedFile(path, LockedFile::Access::Read).Content(MaxRecordsFileBytes));
     else

@@ -98,7 +98,7 @@ void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>&
     if (cells.empty()) {
         std::error_code error;
         if (!std::filesystem::remove(path, error) && error)
-            throw FileError("cannot remove " + path + ": " + error.message());
+            throw FileError(FileAction::Save, path, error.message());
         return;
     }
     std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameLines)};

@@ -2,6 +2,7 @@
 
 #include "disk/escaped_text.h"
 #include "files/captions.h"
+#include "files/file_errors.h"
 #include "files/kest_math.h"
 #include "model/errors.h"
 
@@ -23,9 +24,10 @@ constexpr std::uint8_t Thick = 2;
 constexpr int BlankCell = -1;
 constexpr int InvalidCell = -2;
 
-std::string AtLine(std::size_t index, const std::string& message)
+template <typename Error>
+TextLineError<Error> AtLine(std::size_t index, const std::string& message)
 {
-    return "line " + std::to_string(index + 1) + ": " + message;
+    return {TextOf::Puzzle, index + 1, "line " + std::to_string(index + 1) + ": " + message};
 }
 
 bool IsAsciiLetterOrDigit(char c)
@@ -67,7 +69,7 @@ private:
         try {
             return RadixToInt(run, radix);
         } catch (const OverflowError& error) {
-            throw OverflowError(AtLine(index_, error.what()));
+            throw AtLine<OverflowError>(index_, error.what());
         }
     }
 
@@ -78,17 +80,17 @@ private:
 void CheckRange(std::int32_t value, std::int32_t low, std::int32_t high, const char* what, std::size_t index)
 {
     if (value < low || value > high)
-        throw RangeError(AtLine(index, std::string(what) + " " + std::to_string(value) + " is outside " +
-                                           std::to_string(low) + ".." + std::to_string(high)));
+        throw AtLine<RangeError>(index, std::string(what) + " " + std::to_string(value) + " is outside " +
+                                           std::to_string(low) + ".." + std::to_string(high));
 }
 
 void CheckCount(std::int32_t value, const char* what, const std::vector<std::string>& lines)
 {
     if (value < 1 || value > MaxBoardSide)
-        throw RangeError(AtLine(0, std::string(what) + " " + std::to_string(value) + " is outside 1.." +
+        throw AtLine<RangeError>(0, std::string(what) + " " + std::to_string(value) + " is outside 1.." +
                                        std::to_string(MaxBoardSide) +
                                        "; expected the row and column counts as in \"  17  17\", found " +
-                                       QuotedExcerpt(lines.empty() ? std::string_view() : lines.front())));
+                                       QuotedExcerpt(lines.empty() ? std::string_view() : lines.front()));
 }
 
 struct Move {
@@ -116,19 +118,19 @@ void CheckGrid(const std::vector<std::string>& lines, int rows, int cols)
     for (int i = 0; i <= 2 * rows; ++i) {
         const std::size_t index = std::size_t(i) + 1;
         if (index >= lines.size())
-            throw RangeError(AtLine(index, "grid line missing; the header announces " + std::to_string(rows) +
-                                               " rows, drawn in " + std::to_string(2 * rows + 1) + " grid lines"));
+            throw AtLine<RangeError>(index, "grid line missing; the header announces " + std::to_string(rows) +
+                                               " rows, drawn in " + std::to_string(2 * rows + 1) + " grid lines");
         const std::string& line = lines[index];
         if (line.size() < width)
-            throw RangeError(AtLine(index, "grid line of " + std::to_string(line.size()) + " characters, expected " +
+            throw AtLine<RangeError>(index, "grid line of " + std::to_string(line.size()) + " characters, expected " +
                                                std::to_string(width) + " for " + std::to_string(cols) +
-                                               " columns: " + QuotedExcerpt(line)));
+                                               " columns: " + QuotedExcerpt(line));
         if (i % 2 == 0)
             continue;
         for (std::size_t j = 1; j < width; j += 2)
             if (CellValue(line[j]) == InvalidCell)
-                throw RangeError(AtLine(index, QuotedExcerpt(line.substr(j, 1)) + " at position " + std::to_string(j + 1) +
-                                                   " is no cell value; expected a blank, 0-9, A-E or another letter"));
+                throw AtLine<RangeError>(index, QuotedExcerpt(line.substr(j, 1)) + " at position " + std::to_string(j + 1) +
+                                                   " is no cell value; expected a blank, 0-9, A-E or another letter");
     }
 }
 
@@ -140,8 +142,8 @@ PlayLog CheckPlayLog(const std::vector<std::string>& lines, std::size_t headerIn
     log.Seconds = header.Decimal();
     const std::size_t present = lines.size() - headerIndex - 1;
     if (std::size_t(count) > present)
-        throw RangeError(AtLine(headerIndex, std::to_string(count) + " moves announced, " + std::to_string(present) +
-                                                 " move lines present"));
+        throw AtLine<RangeError>(headerIndex, std::to_string(count) + " moves announced, " + std::to_string(present) +
+                                                 " move lines present");
     log.Moves.reserve(std::size_t(count));
     for (std::size_t index = headerIndex + 1; index <= headerIndex + std::size_t(count); ++index) {
         LineScanner scanner(lines, index);

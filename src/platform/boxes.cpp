@@ -1,5 +1,6 @@
 #include "platform/boxes.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,9 +39,9 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSetup& set
 
 bool QtBoxes::Confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), text, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtBoxes", "警告"), text, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("QtBoxes", "はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtBoxes", "キャンセル"), QMessageBox::RejectRole);
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == yes;
@@ -48,12 +49,12 @@ bool QtBoxes::Confirm(const QString& text)
 
 void QtBoxes::Inform(const QString& text)
 {
-    QMessageBox::information(parent_, QStringLiteral("情報"), text);
+    QMessageBox::information(parent_, QCoreApplication::translate("QtBoxes", "情報"), text);
 }
 
 void QtBoxes::ShowError(const QString& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("エラー"), text);
+    QMessageBox::critical(parent_, QCoreApplication::translate("QtBoxes", "エラー"), text);
 }
 
 std::optional<QString> QtBoxes::OpenFile(const FileDialogSetup& setup)

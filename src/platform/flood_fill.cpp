@@ -61,6 +61,32 @@ struct MarkedBorderRegion {
     Row At(int y) const { return {raster.Row(y), marks + std::ptrdiff_t(y) * raster.Width, border, fill, generation}; }
 };
 
+struct RowSurvey {
+    bool HasBorder;
+    bool Unfilled;
+};
+
+// Branch-free and in blocks of a fixed size, so that the compiler reads
+// whole vectors at a time: a box as large as the raster is read every time
+// a board is drawn.
+RowSurvey Survey(const std::uint32_t* pixels, int count, std::uint32_t border, std::uint32_t fill)
+{
+    constexpr int Block = 16;
+    std::uint32_t borders = 0;
+    std::uint32_t differences = 0;
+    int i = 0;
+    for (; i + Block <= count; i += Block)
+        for (int k = 0; k < Block; ++k) {
+            borders |= std::uint32_t(pixels[i + k] == border);
+            differences |= pixels[i + k] ^ fill;
+        }
+    for (; i < count; ++i) {
+        borders |= std::uint32_t(pixels[i] == border);
+        differences |= pixels[i] ^ fill;
+    }
+    return {borders != 0, differences != 0};
+}
+
 }  // namespace
 
 void FloodFiller::Fill(const Raster& raster, int x, int y, std::uint32_t colour, TFillStyle style, std::uint32_t fill)
@@ -70,12 +96,54 @@ void FloodFiller::Fill(const Raster& raster, int x, int y, std::uint32_t colour,
     if (style == fsSurface) {
         if (fill != colour)
             Scan(raster, x, y, SurfaceRegion{colour, fill, raster});
+    } else if (FillBox(raster, x, y, colour, fill)) {
+        return;
     } else if (fill == colour) {
         Scan(raster, x, y, SelfBorderRegion{colour, raster});
     } else {
         PrepareMarks(raster);
         Scan(raster, x, y, MarkedBorderRegion{colour, fill, raster, marks_.data(), generation_});
     }
+}
+
+// A box with no border pixel inside and border pixels (or the raster's edge)
+// all along its four sides is the whole region of any point in it. Found
+// from the start's row and column, then checked a row at a time.
+bool FloodFiller::FillBox(const Raster& raster, int x, int y, std::uint32_t border, std::uint32_t fill)
+{
+    const auto isBorder = [border](std::uint32_t pixel) { return pixel == border; };
+    const std::uint32_t* row = raster.Row(y);
+    if (row[x] == border)
+        return false;
+    const int left = int(std::find_if(std::make_reverse_iterator(row + x), std::make_reverse_iterator(row), isBorder).base() - row);
+    const int right = int(std::find_if(row + x, row + raster.Width, isBorder) - row) - 1;
+    int top = y;
+    while (top > 0 && raster.At(x, top - 1) != border)
+        --top;
+    int bottom = y;
+    while (bottom < raster.Height - 1 && raster.At(x, bottom + 1) != border)
+        ++bottom;
+    const auto allBorder = [&](int rowY) {
+        const std::uint32_t* pixels = raster.Row(rowY);
+        return std::all_of(pixels + left, pixels + right + 1, isBorder);
+    };
+    if ((top > 0 && !allBorder(top - 1)) || (bottom < raster.Height - 1 && !allBorder(bottom + 1)))
+        return false;
+    bool filled = true;
+    for (int rowY = top; rowY <= bottom; ++rowY) {
+        const std::uint32_t* pixels = raster.Row(rowY);
+        if ((left > 0 && pixels[left - 1] != border) || (right < raster.Width - 1 && pixels[right + 1] != border))
+            return false;
+        const RowSurvey survey = Survey(pixels + left, right - left + 1, border, fill);
+        if (survey.HasBorder)
+            return false;
+        filled = filled && !survey.Unfilled;
+    }
+    // A region already in the fill colour, as a cell of a board just drawn
+    // is, needs no writing.
+    if (!filled)
+        raster.FillBox(left, top, right + 1, bottom + 1, fill);
+    return true;
 }
 
 void FloodFiller::PrepareMarks(const Raster& raster)

@@ -30,6 +30,9 @@ private:
 
     template <typename Region>
     void Scan(const Raster& raster, int x, int y, const Region& region);
+    // A border fill whose region is a box, as a cell's or a rectangle's is,
+    // fills the box at once; false when the region is no box.
+    static bool FillBox(const Raster& raster, int x, int y, std::uint32_t border, std::uint32_t fill);
     void PrepareMarks(const Raster& raster);
 
     std::vector<Segment> segments_;

@@ -1,6 +1,7 @@
 #include "platform/line_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace qv {
@@ -11,11 +12,26 @@ using i64 = std::int64_t;
 
 // The round nib of a wide pen: rows (and, being symmetric, columns) First..Last
 // around the centre pixel; row d covers Left(d) .. Right(d). In doubled
-// coordinates the centre and the radius are whole numbers.
+// coordinates the centre and the radius are whole numbers. The rows of the
+// usual narrow pens are worked out once per stroke, not once per pixel row.
 struct Nib {
-    explicit Nib(int width) : First(-(width / 2)), Last(-(width / 2) + width - 1), width_(width) {}
+    explicit Nib(int width) : First(-(width / 2)), Last(-(width / 2) + width - 1), width_(width)
+    {
+        if (width_ <= MaxKept)
+            for (int d = First; d <= Last; ++d)
+                lefts_[std::size_t(d - First)] = WorkOutLeft(d);
+    }
 
-    int Left(int d) const
+    int Left(int d) const { return width_ <= MaxKept ? lefts_[std::size_t(d - First)] : WorkOutLeft(d); }
+    int Right(int d) const { return First + Last - Left(d); }
+
+    int First;
+    int Last;
+
+private:
+    static constexpr int MaxKept = 16;
+
+    int WorkOutLeft(int d) const
     {
         const int centre2 = First + Last;
         const int dy2 = 2 * d - centre2;
@@ -24,13 +40,9 @@ struct Nib {
             ++left;
         return left;
     }
-    int Right(int d) const { return First + Last - Left(d); }
 
-    int First;
-    int Last;
-
-private:
     int width_;
+    std::array<int, MaxKept> lefts_{};
 };
 
 void Stamp(const Raster& raster, const Nib& nib, i64 x, i64 y, std::uint32_t pixel)
@@ -122,6 +134,12 @@ void StrokeSlanted(const Raster& raster, TPoint from, TPoint to, int width, std:
 
 void StrokeLine(const Raster& raster, TPoint from, TPoint to, int penWidth, std::uint32_t pixel)
 {
+    // Nothing of a line whose nib never reaches the raster shows; a board
+    // mostly beyond the raster has many such lines.
+    const i64 reach = std::max(penWidth, 1);
+    if (std::max<i64>(from.X, to.X) + reach < 0 || std::min<i64>(from.X, to.X) - reach >= raster.Width ||
+        std::max<i64>(from.Y, to.Y) + reach < 0 || std::min<i64>(from.Y, to.Y) - reach >= raster.Height)
+        return;
     if (from == to) {
         if (penWidth > 1)
             Stamp(raster, Nib(penWidth), from.X, from.Y, pixel);

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -86,6 +87,16 @@ void BoardImageWidget::leaveEvent(QEvent*)
 {
     if (OnLeave)
         OnLeave();
+}
+
+void BoardImageWidget::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    wheelRest_ += event->angleDelta().y();
+    const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0 && OnWheel)
+        OnWheel(notches, event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 }  // namespace qv

@@ -18,6 +18,9 @@ public:
     void SetImage(TImage* image) { image_ = image; }
     std::function<void()> OnResize;
     std::function<void()> OnLeave;
+    // Whole wheel notches over the board, positive away from the user, and
+    // where the pointer is.
+    std::function<void(int notches, int x, int y)> OnWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,9 +29,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TImage* image_ = nullptr;
+    // Fine-grained wheels send parts of a notch; they add up to whole ones.
+    int wheelRest_ = 0;
 };
 
 }  // namespace qv

@@ -11,7 +11,7 @@ namespace qv {
 void TFormMain::ButtonStartClick()
 {
     if (board_->MoveCount > 0 && State.UnsavedChanges &&
-        !boxes_->Confirm(QStringLiteral("最初からやり直しますか ? ")))
+        !boxes_->Confirm(tr("最初からやり直しますか ? ")))
         return;
     board_->ResetPlay();
     marks_->Clear();
@@ -70,8 +70,9 @@ void TFormMain::CheckCompletion()
     saver_->Remove();
     // A game helped by a check or a hint is congratulated, and told why
     // its time is not kept.
-    boxes_->Inform(assisted_ ? QStringLiteral("　　お　め　で　と　う　　\n答え合わせかヒントを使ったので，記録には残しません．")
-                             : QStringLiteral("　　お　め　で　と　う　　"));
+    boxes_->Inform(assisted_ ? tr("　　お　め　で　と　う　　") + QStringLiteral("\n") +
+                                   tr("答え合わせかヒントを使ったので，記録には残しません．")
+                             : tr("　　お　め　で　と　う　　"));
     ButtonMask(395);
     if (!assisted_ && State.ElapsedSeconds < State.BestTime)
         StoreBestTime(*board_, State, *clock_);

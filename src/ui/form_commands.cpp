@@ -17,13 +17,13 @@ namespace {
 QStringList FileFilter(const QString& label)
 {
     QStringList filter;
-    const char16_t* const sizes[] = {u"", u"(中)", u"(大)", u"(特大)"};
+    const QString sizes[] = {QString(), TFormMain::tr("(中)"), TFormMain::tr("(大)"), TFormMain::tr("(特大)")};
     for (std::size_t k = 0; k < SizeSuffixes.size(); ++k) {
         const std::string_view suffix = SizeSuffixes[k];
-        filter << label + QString::fromUtf16(sizes[k])
+        filter << label + sizes[k]
                << QStringLiteral("Quorvantile%1*.txt").arg(QString::fromUtf8(suffix.data(), qsizetype(suffix.size())));
     }
-    filter << QStringLiteral("すべて") << QStringLiteral("*.*");
+    filter << TFormMain::tr("すべて") << QStringLiteral("*.*");
     return filter;
 }
 
@@ -31,12 +31,12 @@ QStringList FileFilter(const QString& label)
 
 FileDialogSetup TFormMain::OpenDialogSetup() const
 {
-    return {QStringLiteral("txt"), QStringLiteral("Quorvantile"), QStringLiteral("."), FileFilter(QStringLiteral("カルネド問題")), 1};
+    return {QStringLiteral("txt"), QStringLiteral("Quorvantile"), QStringLiteral("."), FileFilter(tr("カルネド問題")), 1};
 }
 
 FileDialogSetup TFormMain::SaveDialogSetup(const QString& fileName) const
 {
-    return {QStringLiteral("txt"), fileName, QStringLiteral("."), FileFilter(QStringLiteral("カルネド")), saveFilterIndex_};
+    return {QStringLiteral("txt"), fileName, QStringLiteral("."), FileFilter(tr("カルネド")), saveFilterIndex_};
 }
 
 void TFormMain::RadioGroupMenuClick()
@@ -57,7 +57,7 @@ void TFormMain::RadioGroupMenuClick()
 
 void TFormMain::ButtonNewClick()
 {
-    if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を作りますか ? ")))
+    if (State.UnsavedChanges && !boxes_->Confirm(tr("保存してませんが，新しい問題を作りますか ? ")))
         return;
     RadioGroupSize->SetItemIndex(-1);
     RadioGroupSize->show();
@@ -81,7 +81,7 @@ void TFormMain::RadioGroupSizeClick()
 
 bool TFormMain::ConfirmOpen()
 {
-    return !State.UnsavedChanges || boxes_->Confirm(QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
+    return !State.UnsavedChanges || boxes_->Confirm(tr("保存してませんが，新しい問題を開きますか ? "));
 }
 
 void TFormMain::ButtonOpenClick(int tag)
@@ -140,7 +140,7 @@ void TFormMain::ButtonSaveClick(int tag)
 
 void TFormMain::ButtonCloseClick()
 {
-    if (State.UnsavedChanges && !boxes_->Confirm(QStringLiteral("保存してませんが，終了しますか")))
+    if (State.UnsavedChanges && !boxes_->Confirm(tr("保存してませんが，終了しますか")))
         return;
     close();
 }

@@ -4,6 +4,7 @@
 #include "ui/board_image_widget.h"
 #include "ui/help_text.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -56,7 +57,7 @@ void TFormMain::BuildImagePanel()
     grid->setSpacing(0);
 
     TrackBarUnit = new QSlider(Qt::Vertical, PanelImage);
-    TrackBarUnit->setRange(3, 40);
+    TrackBarUnit->setRange(SmallestZoom, LargestZoom);
     TrackBarUnit->setValue(20);
     TrackBarUnit->setPageStep(4);
     TrackBarUnit->setTickPosition(QSlider::TicksLeft);
@@ -65,7 +66,7 @@ void TFormMain::BuildImagePanel()
     TrackBarUnit->setInvertedControls(true);
     TrackBarUnit->setFixedWidth(33);
     TrackBarUnit->setFocusPolicy(Qt::NoFocus);
-    TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+    TrackBarUnit->setToolTip(tr("爪を移動すると拡大・縮小します"));
 
     ScrollBarYoko = new TScrollBar(Qt::Horizontal, PanelImage);
     ScrollBarTate = new TScrollBar(Qt::Vertical, PanelImage);
@@ -90,7 +91,7 @@ void TFormMain::BuildImagePanel()
     MemoSetsumei->setGeometry(QRect(QPoint(32, 0), HelpDesignSize));
     QStringList help;
     for (const char* line : HelpLines)
-        help << QString::fromUtf8(line);
+        help << QCoreApplication::translate("HelpText", line);
     MemoSetsumei->setPlainText(help.join('\n'));
     MemoSetsumei->hide();
 
@@ -111,8 +112,8 @@ void TFormMain::BuildMainPanel()
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
 
-    RadioGroupMenu = new TRadioGroup(QStringLiteral("選んでください"), PanelMain);
-    RadioGroupMenu->SetItems({QStringLiteral("問題編集"), QStringLiteral("パズルを解く")});
+    RadioGroupMenu = new TRadioGroup(tr("選んでください"), PanelMain);
+    RadioGroupMenu->SetItems({tr("問題編集"), tr("パズルを解く")});
     RadioGroupMenu->setFixedHeight(80);
 
     const auto groupPanel = [this](const QString& title, int height, TPanel*& panel) {
@@ -126,9 +127,9 @@ void TFormMain::BuildMainPanel()
         label->setGeometry(1, 1, 130, 27);
         panel->hide();
     };
-    groupPanel(QStringLiteral("問題"), 136, PanelMondai);
-    groupPanel(QStringLiteral("パズル"), 280, PanelPuzzle);
-    groupPanel(QStringLiteral("補助"), HojoPanelHeight, PanelHojo);
+    groupPanel(tr("問題"), 136, PanelMondai);
+    groupPanel(tr("パズル"), 280, PanelPuzzle);
+    groupPanel(tr("補助"), HojoPanelHeight, PanelHojo);
 
     const auto button = [](const QString& caption, TPanel* parent, int top, int tag = 0) {
         auto* b = new TButton(caption, parent, tag);
@@ -136,30 +137,30 @@ void TFormMain::BuildMainPanel()
         b->setEnabled(false);
         return b;
     };
-    ButtonOpen = button(QStringLiteral("開く"), PanelMondai, 26, 1);
-    ButtonNew = button(QStringLiteral("新規作成"), PanelMondai, 63);
-    ButtonSave = button(QStringLiteral("保存"), PanelMondai, 99, 1);
-    ButtonOpenAll = button(QStringLiteral("開く"), PanelPuzzle, 25, 2);
-    ButtonStart = button(QStringLiteral("開始"), PanelPuzzle, 61);
-    ButtonContinue = button(QStringLiteral("続行"), PanelPuzzle, 97);
-    ButtonUndo = button(QStringLiteral("一手戻る"), PanelPuzzle, 133);
-    ButtonPause = button(QStringLiteral("中断"), PanelPuzzle, 169);
-    ButtonSaveAll = button(QStringLiteral("保存"), PanelPuzzle, 205, 2);
-    ButtonRedo = button(QStringLiteral("やり直し"), PanelHojo, 26);
-    ButtonCheck = button(QStringLiteral("答え合わせ"), PanelHojo, 62);
-    ButtonHint = button(QStringLiteral("ヒント"), PanelHojo, 98);
+    ButtonOpen = button(tr("開く"), PanelMondai, 26, 1);
+    ButtonNew = button(tr("新規作成"), PanelMondai, 63);
+    ButtonSave = button(tr("保存"), PanelMondai, 99, 1);
+    ButtonOpenAll = button(tr("開く"), PanelPuzzle, 25, 2);
+    ButtonStart = button(tr("開始"), PanelPuzzle, 61);
+    ButtonContinue = button(tr("続行"), PanelPuzzle, 97);
+    ButtonUndo = button(tr("一手戻る"), PanelPuzzle, 133);
+    ButtonPause = button(tr("中断"), PanelPuzzle, 169);
+    ButtonSaveAll = button(tr("保存"), PanelPuzzle, 205, 2);
+    ButtonRedo = button(tr("やり直し"), PanelHojo, 26);
+    ButtonCheck = button(tr("答え合わせ"), PanelHojo, 62);
+    ButtonHint = button(tr("ヒント"), PanelHojo, 98);
     ButtonCheck->setEnabled(true);
     ButtonHint->setEnabled(true);
     BuildHojoPanel();
 
-    PanelTime = new TPanel(PanelPuzzle, QStringLiteral("  00分00秒"));
+    PanelTime = new TPanel(PanelPuzzle, tr("  00分00秒"));
     PanelTime->setGeometry(1, 244, 130, 35);
     PanelTime->setFont(DesignFont(FixedFace, 16, true));
     PanelTime->SetFontColor(Fuchsia);
 
-    RadioGroupSize = new TRadioGroup(QStringLiteral("サイズ"), PanelMain);
-    RadioGroupSize->SetItems({QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
-                              QStringLiteral("大    31×45"), QStringLiteral("特大　50×64")});
+    RadioGroupSize = new TRadioGroup(tr("サイズ"), PanelMain);
+    RadioGroupSize->SetItems({tr("小　　10×10"), tr("中　　17×17"),
+                              tr("大    31×45"), tr("特大　50×64")});
     RadioGroupSize->setFont(DesignFont(FixedFace, 16, true));
     SetTextColor(RadioGroupSize, Qt::black);
     RadioGroupSize->setFixedHeight(113);
@@ -168,10 +169,16 @@ void TFormMain::BuildMainPanel()
     PanelClose = new TPanel(PanelMain);
     PanelClose->setFrameStyle(QFrame::NoFrame);
     PanelClose->setFixedHeight(82);
-    PanelSetsumei = new TPanel(PanelClose, QStringLiteral("説明を見る"));
+    PanelSetsumei = new TPanel(PanelClose, tr("説明を見る"));
     PanelSetsumei->setGeometry(0, 0, 132, 41);
-    ButtonClose = new TButton(QStringLiteral("終了"), PanelClose);
+    ButtonClose = new TButton(tr("終了"), PanelClose);
     ButtonClose->setGeometry(30, 46, 81, 31);
+
+    PanelView = new TPanel(PanelMain);
+    PanelView->setFrameStyle(QFrame::NoFrame);
+    PanelView->setFixedHeight(36);
+    ButtonFit = new TButton(tr("全体表示"), PanelView);
+    ButtonFit->setGeometry(16, 4, 100, 28);
 
     column->addWidget(RadioGroupMenu);
     column->addWidget(PanelMondai);
@@ -179,6 +186,7 @@ void TFormMain::BuildMainPanel()
     column->addWidget(PanelHojo);
     column->addWidget(RadioGroupSize);
     column->addStretch(1);
+    column->addWidget(PanelView);
     column->addWidget(PanelClose);
 }
 

@@ -4,6 +4,7 @@
 #include "files/puzzle_reader.h"
 #include "files/sample_puzzle.h"
 #include "ui/board_image_widget.h"
+#include "ui/error_text.h"
 #include "ui/qt_clock.h"
 
 #include <QApplication>
@@ -21,6 +22,16 @@ namespace {
 // How long the cells that forbade a move stay outlined.
 constexpr int RefusalMilliseconds = 1000;
 
+// The files layer words the clock and the title in Japanese; the window
+// says them in its own language.
+QString WindowCaption(const std::string& caption)
+{
+    return QString::fromStdString(caption)
+        .replace(QStringLiteral("ソラネパズル　カルネド　　　"), TFormMain::tr("ソラネパズル　カルネド　　　"))
+        .replace(QStringLiteral("分"), TFormMain::tr("分"))
+        .replace(QStringLiteral("秒"), TFormMain::tr("秒"));
+}
+
 }  // namespace
 
 TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
@@ -31,7 +42,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
       marks_(std::make_unique<PencilMarks>()),
       history_(std::make_unique<PlayHistory>(*board_, *marks_, *this))
 {
-    setWindowTitle(QStringLiteral("ソラネパズル　カルネド"));
+    setWindowTitle(tr("ソラネパズル　カルネド"));
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);
     setFont(font);
@@ -110,6 +121,7 @@ void TFormMain::ConnectHandlers()
     on(ButtonPause, [this] { ButtonPauseClick(); });
     on(ButtonContinue, [this] { ButtonContinueClick(); });
     on(ButtonUndo, [this] { ButtonUndoClick(); });
+    on(ButtonFit, [this] { ButtonFitClick(); });
     PanelSetsumei->OnMouseDown = [this](Qt::MouseButton b) { Guard([&] { PanelSetsumeiMouseDown(b); }); };
     PanelSetsumei->OnMouseUp = [this](Qt::MouseButton b) { Guard([&] { PanelSetsumeiMouseUp(b); }); };
     connect(TrackBarUnit, &QSlider::valueChanged, this, [this] {
@@ -135,6 +147,12 @@ void TFormMain::ConnectHandlers()
     connect(autosaveTimer_, &QTimer::timeout, this, [this] { Guard([this] { AutosaveNow(); }); });
     BoardImageHost->OnLeave = [this] { pointer_.reset(); };
     BoardImageHost->OnResize = [this] { Guard([this] { FormResize(); }); };
+    BoardImageHost->OnWheel = [this](int notches, int x, int y) {
+        Guard([&] {
+            if (view_)
+                view_->ZoomAround({x, y}, TrackBarUnit->value() + notches);
+        });
+    };
 }
 
 void TFormMain::FormResize()
@@ -200,6 +218,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Down: arrow = ArrowKey::Down; break;
     default: break;
     }
+    if (key->key() == FitKey) {
+        Guard([this] { ButtonFitClick(); });
+        return true;
+    }
     const TShiftState shift = (key->modifiers() & Qt::ShiftModifier) ? TShiftState{ssShift} : TShiftState{};
     Guard([&] { view_->FormKeyDown(arrow, shift); });
     return true;   // every key is handled here, none reaches a control
@@ -248,6 +270,12 @@ void TFormMain::DrawBoard()
     BoardImageHost->update();
 }
 
+void TFormMain::ButtonFitClick()
+{
+    if (view_)
+        view_->FitBoard();
+}
+
 void TFormMain::SetUndoEnabled(bool enabled)
 {
     ButtonUndo->setEnabled(enabled);
@@ -269,12 +297,12 @@ void TFormMain::ProcessMessages()
 
 void TFormMain::SetTimeCaption(const std::string& caption)
 {
-    PanelTime->SetCaption(QString::fromStdString(caption));
+    PanelTime->SetCaption(WindowCaption(caption));
 }
 
 void TFormMain::SetTitle(const std::string& title)
 {
-    setWindowTitle(QString::fromStdString(title));
+    setWindowTitle(WindowCaption(title));
 }
 
 int TFormMain::TrackBarPosition() const

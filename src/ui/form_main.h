@@ -12,6 +12,7 @@
 #include "platform/mouse.h"
 #include "solver/check.h"
 #include "solver/hint.h"
+#include "ui/error_text.h"
 #include "ui/game_saver.h"
 #include "ui/number_keys.h"
 #include "view/board_geometry.h"
@@ -77,6 +78,8 @@ public:
     TPanel* PanelClose;
     TPanel* PanelSetsumei;
     TButton* ButtonClose;
+    TPanel* PanelView;
+    TButton* ButtonFit;
     QTimer* Timer;
     BoardImageWidget* BoardImageHost;
 
@@ -101,6 +104,9 @@ public:
     CellPos ListCell;
     double StartTime = 0;
 
+    // Shows the whole board, as ButtonFit does; no described key uses it.
+    static constexpr Qt::Key FitKey = Qt::Key_Home;
+
     Board& Model() { return *board_; }
     Viewport& View() { return *view_; }
     const PencilMarks& Marks() const { return *marks_; }
@@ -123,6 +129,8 @@ public:
     void ButtonPauseClick();
     void ButtonContinueClick();
     void ButtonUndoClick();
+    // The whole board in view, as after it was read.
+    void ButtonFitClick();
     void TimerTimer();
     void ButtonRedoClick();
     void CheckBoxMemoClick();
@@ -190,7 +198,7 @@ private:
         try {
             handler();
         } catch (const std::exception& e) {
-            boxes_->ShowError(QString::fromUtf8(e.what()));
+            boxes_->ShowError(ErrorText(e));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ui/desktop_identity.h"
 #include "ui/form_main.h"
+#include "ui/window_language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     qv::ApplyDesktopIdentity();
+    const qv::WindowLanguage language;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Composes and solves room-and-number puzzles."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));

@@ -1,6 +1,7 @@
 #include "view/board_renderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace qv {
@@ -36,19 +37,28 @@ TColor InkOf(CellHighlight highlight)
     return clBlack;
 }
 
+TFontStyles NumberStyle(bool given)
+{
+    return given ? TFontStyles{fsBold, fsUnderline} : TFontStyles{};
+}
+
 }  // namespace
 
 void BoardRenderer::DrawFrame()
+{
+    PaintFrame();
+}
+
+bool BoardRenderer::PaintFrame()
 {
     CheckBoardSize(board_.RowCount, board_.ColCount);
     const double rows = board_.RowCount;
     const double cols = board_.ColCount;
     const int thick = ThickWidth(surface_.Unit);
-    surface_.FillCanvas(clOlive);
     surface_.SetPenWidth(thick);
     surface_.SetPenColor(clBlack);
     surface_.SetBrushColor(BoardColor);
-    surface_.FillRectangle(-cols, cols, -rows, rows);
+    const bool filled = surface_.FillCanvasAndRectangle(clOlive, -cols, cols, -rows, rows);
     surface_.SetPenWidth(ThinPen);
     for (int c = 1; c < board_.RowCount; ++c)
         surface_.DrawLine(-cols, 2 * c - rows, cols, 2 * c - rows);
@@ -57,6 +67,7 @@ void BoardRenderer::DrawFrame()
     surface_.SetPenWidth(std::min(FramePen, thick));
     surface_.SetPenColor(clBlack);
     surface_.DrawRectangle(-cols, cols, -rows, rows);
+    return filled;
 }
 
 void BoardRenderer::DrawEdge(std::uint8_t i, std::uint8_t j)
@@ -69,7 +80,9 @@ void BoardRenderer::DrawEdge(std::uint8_t i, std::uint8_t j)
     const int thick = ThickWidth(surface_.Unit);
     surface_.SetPenColor(clWhite);
     surface_.SetPenWidth(thick);
-    surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
+    // A thick edge covers its white stroke pixel for pixel.
+    if (board_.BoardGrid[i][j].Style != 2)
+        surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
     surface_.SetPenColor(clBlack);
     surface_.SetPenWidth(board_.BoardGrid[i][j].Style == 1 ? ThinPen : thick);
     surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
@@ -77,23 +90,33 @@ void BoardRenderer::DrawEdge(std::uint8_t i, std::uint8_t j)
 
 void BoardRenderer::DrawCell(std::uint8_t i, std::uint8_t j)
 {
+    PaintCell(i, j, true);
+}
+
+bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
+{
     const GridNode& node = board_.BoardGrid[i][j];
     const double x = j - board_.ColCount;
     const double y = i - board_.RowCount;
     surface_.SetBrushColor(BoardColor);
     // Bounded by the cell's lines, so a line broken by an erasing stroke
-    // cannot let the fill run into the neighbours and the background.
-    surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
+    // cannot let the fill run into the neighbours and the background. A
+    // fill from a centre beyond the raster fills nothing.
+    const TPoint centre = surface_.WorldToPixel(x, y);
+    if (fill && centre.X >= 0 && centre.Y >= 0 && centre.X < surface_.Width() && centre.Y < surface_.Height())
+        surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
     surface_.SetFontColor(node.Number == board_.CurrentNumber ? clRed : clBlue);
-    surface_.SetFontStyle(node.Editable ? TFontStyles{} : TFontStyles{fsBold, fsUnderline});
+    surface_.SetFontStyle(NumberStyle(!node.Editable));
     const int row = (i + 1) / 2;
     const int col = (j + 1) / 2;
+    bool inside = true;
     if (node.Number > 0)
-        WriteNumber(x, y, std::to_string(node.Number));
+        inside = WriteNumber(x, y, centre, node.Number, !node.Editable);
     else if (marks_ != nullptr && !marks_->At(row, col).Empty())
         DrawMarks(marks_->At(row, col), board_.RoomTable[node.Room].CellCount, x, y);
     if (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None)
         Outline(x, y, InkOf(highlights_->At(row, col)));
+    return inside;
 }
 
 // Each number has its place in a square of 2, 3 or 4 places a side, the
@@ -142,31 +165,95 @@ void BoardRenderer::Outline(double x, double y, TColor colour)
 
 // A number too large for its cell at the surface's font size is written
 // smaller, so that its box never covers the lines around the cell.
-void BoardRenderer::WriteNumber(double x, double y, const std::string& text)
+bool BoardRenderer::WriteNumber(double x, double y, TPoint centre, int number, bool given)
+{
+    const FittedText& fitted = Fit(number, given);
+    // The box as WriteText centres it; beyond the raster it draws nothing.
+    const std::int64_t left = std::int64_t(centre.X) - fitted.Box.cx / 2;
+    const std::int64_t top = std::int64_t(centre.Y) - fitted.Box.cy / 2;
+    if (left + fitted.Box.cx < 0 || left >= surface_.Width() || top + fitted.Box.cy < 0 || top >= surface_.Height())
+        return true;
+    const TPoint corner = surface_.WorldToPixel(x - 1, y - 1);
+    const TPoint opposite = surface_.WorldToPixel(x + 1, y + 1);
+    TCanvas& canvas = surface_.Canvas();
+    const int size = canvas.FontSize();
+    canvas.SetFontSize(fitted.Size);
+    surface_.WriteTextBeside(x, y, 0, 0, std::to_string(number));
+    canvas.SetFontSize(size);
+    return left > std::min(corner.X, opposite.X) && left + fitted.Box.cx <= std::max(corner.X, opposite.X) &&
+           top > std::min(corner.Y, opposite.Y) && top + fitted.Box.cy <= std::max(corner.Y, opposite.Y);
+}
+
+const BoardRenderer::FittedText& BoardRenderer::Fit(int number, bool given)
 {
     TCanvas& canvas = surface_.Canvas();
     const int room = 2 * surface_.Unit - ThickWidth(surface_.Unit);
     const int size = canvas.FontSize();
-    const auto fits = [&] {
-        const TSize box = canvas.TextExtent(text);
-        return box.cx <= room && box.cy <= room;
-    };
-    for (int fitted = size; fitted > 1 && !fits();)
-        canvas.SetFontSize(--fitted);
-    surface_.WriteTextBeside(x, y, 0, 0, text);
-    canvas.SetFontSize(size);
+    if (room != fitting_.Room || size != fitting_.Size || canvas.FontPitch() != fitting_.Pitch)
+        fitting_ = {room, size, canvas.FontPitch(), {}};
+    std::optional<FittedText>& slot = fitting_.Texts[given][std::size_t(number)];
+    if (!slot) {
+        const TFontStyles style = canvas.FontStyle();
+        canvas.SetFontStyle(NumberStyle(given));
+        const std::string text = std::to_string(number);
+        const auto fits = [&] {
+            const TSize box = canvas.TextExtent(text);
+            return box.cx <= room && box.cy <= room;
+        };
+        int fitted = size;
+        while (fitted > 1 && !fits())
+            canvas.SetFontSize(--fitted);
+        slot = FittedText{fitted, canvas.TextExtent(text)};
+        canvas.SetFontSize(size);
+        canvas.SetFontStyle(style);
+    }
+    return *slot;
 }
 
+bool BoardRenderer::RowShows(int i, int reach)
+{
+    const double y = i - board_.RowCount;
+    const double cols = board_.ColCount;
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int top = left;
+    int bottom = right;
+    for (const double wx : {-cols - 1, cols + 1}) {
+        for (const double wy : {y - 1, y + 1}) {
+            const TPoint p = surface_.WorldToPixel(wx, wy);
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+    }
+    return std::int64_t(right) + reach >= 0 && std::int64_t(left) - reach < surface_.Width() &&
+           std::int64_t(bottom) + reach >= 0 && std::int64_t(top) - reach < surface_.Height();
+}
+
+// Right after the frame, a cell holds the board colour and black lines only,
+// and thick edges add black only; so a cell's fill changes nothing as long
+// as no number drawn before it has left its own cell.
 void BoardRenderer::DrawBoard()
 {
-    DrawFrame();
+    bool untouched = PaintFrame();
+    // A node row of the board, its lines and its numbers all beyond the
+    // raster, draws nothing; a large board mostly is such rows.
+    int reach = ThickWidth(surface_.Unit);
+    for (int number = 1; number <= MaxNumber; ++number)
+        for (const bool given : {false, true}) {
+            const TSize box = Fit(number, given).Box;
+            reach = std::max({reach, box.cx, box.cy});
+        }
     for (int i = 0; i <= 2 * board_.RowCount; ++i) {
+        if (!RowShows(i, reach + 1))
+            continue;
         for (int j = 0; j <= 2 * board_.ColCount; ++j) {
             if ((i + j) % 2 == 1) {
                 if (board_.BoardGrid[i][j].Style == 2)
                     DrawEdge(std::uint8_t(i), std::uint8_t(j));
             } else if (i % 2 == 1) {
-                DrawCell(std::uint8_t(i), std::uint8_t(j));
+                untouched = PaintCell(std::uint8_t(i), std::uint8_t(j), !untouched) && untouched;
             }
         }
     }

@@ -6,7 +6,9 @@
 #include "view/cell_highlights.h"
 #include "view/my_image2.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -44,12 +46,39 @@ public:
     }
 
 private:
-    void WriteNumber(double x, double y, const std::string& text);
+    // A number at the font size that fits its cell, and its box there.
+    struct FittedText {
+        int Size = 0;
+        TSize Box;
+    };
+    // The fitted numbers, plain and given, for one font and one room.
+    struct Fitting {
+        int Room = -1;
+        int Size = 0;
+        TFontPitch Pitch = fpDefault;
+        std::array<std::array<std::optional<FittedText>, MaxNumber + 1>, 2> Texts;
+    };
+
+    // DrawFrame; true when all of the board that shows has the board colour
+    // but for black lines.
+    bool PaintFrame();
+    // DrawCell, whose fill may be left out when the cell's inside is known to
+    // hold only the board colour and black lines; true when its number, if
+    // any, stays inside the cell or does not show.
+    bool PaintCell(std::uint8_t i, std::uint8_t j, bool fill);
+    // The number centred on world (x, y), which is pixel centre.
+    bool WriteNumber(double x, double y, TPoint centre, int number, bool given);
+    // Fitting a number takes several measurements; a board has thousands.
+    const FittedText& Fit(int number, bool given);
+    // Whether anything of node row i can show: the row's band of the board,
+    // widened by reach pixels.
+    bool RowShows(int i, int reach);
     void DrawMarks(NumberSet marks, int roomCells, double x, double y);
     void Outline(double x, double y, TColor colour);
 
     const Board& board_;
     TMyImage2& surface_;
+    Fitting fitting_;
     const PencilMarks* marks_ = nullptr;
     const CellHighlights* highlights_ = nullptr;
 };

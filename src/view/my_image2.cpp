@@ -110,9 +110,10 @@ void TMyImage2::FillArea(int mode, double x, double y)
 
 void TMyImage2::FillAreaWithin(int mode, double x, double y, double x1, double x2, double y1, double y2)
 {
-    const std::array<TPoint, 4> corners = Corners(x1, x2, y1, y2);
-    const auto [left, right] = std::minmax({corners[0].X, corners[2].X});
-    const auto [top, bottom] = std::minmax({corners[0].Y, corners[2].Y});
+    const TPoint first = WorldToPixel(x1, y1);
+    const TPoint opposite = WorldToPixel(x2, y2);
+    const auto [left, right] = std::minmax(first.X, opposite.X);
+    const auto [top, bottom] = std::minmax(first.Y, opposite.Y);
     FillAreaAt(mode, WorldToPixel(x, y), {left + 1, top + 1, right, bottom});
 }
 
@@ -152,7 +153,7 @@ void TMyImage2::WriteTextBeside(double x, double y, std::int32_t dx, std::int32_
     WriteText(x, y, horizontal, vertical, dx, dy, text);
 }
 
-TPoint TMyImage2::FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const
+std::optional<TPoint> TMyImage2::FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const
 {
     // A centre scrolled off the raster would fill nothing, though part of the
     // rectangle shows: start instead at the visible inside point nearest to it.
@@ -164,8 +165,8 @@ TPoint TMyImage2::FillStart(const std::array<TPoint, 4>& corners, TPoint centre,
     const int fromY = std::max(top + inset, 0);
     const int toY = std::min(bottom - inset, Height() - 1);
     if (fromX > toX || fromY > toY)
-        return centre;
-    return {std::clamp(centre.X, fromX, toX), std::clamp(centre.Y, fromY, toY)};
+        return std::nullopt;
+    return TPoint{std::clamp(centre.X, fromX, toX), std::clamp(centre.Y, fromY, toY)};
 }
 
 std::array<TPoint, 4> TMyImage2::Corners(double x1, double x2, double y1, double y2) const
@@ -193,7 +194,8 @@ void TMyImage2::PaintRectangle(bool outlineFromBrush, double x1, double x2, doub
 {
     const std::array<TPoint, 4> corners = Corners(x1, x2, y1, y2);
     TCanvas& canvas = Canvas();
-    const TPoint start = FillStart(corners, WorldToPixel((x1 + x2) / 2, (y1 + y2) / 2), canvas.PenWidth());
+    const TPoint centre = WorldToPixel((x1 + x2) / 2, (y1 + y2) / 2);
+    const TPoint start = FillStart(corners, centre, canvas.PenWidth()).value_or(centre);
     const TColor pen = canvas.PenColor();
     const TColor base = outlineFromBrush ? canvas.BrushColor() : pen;
     canvas.SetPenColor(base ^ 3);
@@ -202,6 +204,37 @@ void TMyImage2::PaintRectangle(bool outlineFromBrush, double x1, double x2, doub
     canvas.SetPenColor(canvas.PenColor() ^ 3);
     Outline(corners);
     canvas.SetPenColor(pen);
+}
+
+// Every pixel of the corner box is outline or inside, and once a visible
+// inside point exists the fill reaches all of the inside that shows; so the
+// box may take the brush at once, the fill would then change nothing, and
+// the outline is all that is left to draw.
+bool TMyImage2::FillCanvasAndRectangle(TColor background, double x1, double x2, double y1, double y2)
+{
+    TCanvas& canvas = Canvas();
+    const std::array<TPoint, 4> corners = Corners(x1, x2, y1, y2);
+    const TPoint centre = WorldToPixel((x1 + x2) / 2, (y1 + y2) / 2);
+    // A background of the fill's stop colour would stop the fill at once.
+    if (!FillStart(corners, centre, canvas.PenWidth()) || background == (canvas.PenColor() ^ 3) ||
+        canvas.BrushStyle() != bsSolid) {
+        FillCanvas(background);
+        FillRectangle(x1, x2, y1, y2);
+        return false;
+    }
+    const auto [left, right] = std::minmax({corners[0].X, corners[2].X});
+    const auto [top, bottom] = std::minmax({corners[0].Y, corners[2].Y});
+    const TColor brushColor = canvas.BrushColor();
+    canvas.SetBrushColor(background);
+    const int width = Width();
+    const int height = Height();
+    for (const TRect band : {TRect{0, 0, width, top}, TRect{0, bottom + 1, width, height}, TRect{0, top, left, bottom + 1},
+                             TRect{right + 1, top, width, bottom + 1}})
+        canvas.FillRect(band);
+    canvas.SetBrushColor(brushColor);
+    canvas.FillRect({left, top, right + 1, bottom + 1});
+    Outline(corners);
+    return true;
 }
 
 }  // namespace qv

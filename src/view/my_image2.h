@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -70,12 +71,17 @@ public:
     // colour when outlineFromBrush.
     void PaintRectangle(bool outlineFromBrush, double x1, double x2, double y1, double y2);
     void FillRectangle(double x1, double x2, double y1, double y2) { PaintRectangle(false, x1, x2, y1, y2); }
+    // FillCanvas(background), then FillRectangle, pixel for pixel; the
+    // background is not written where the rectangle's fill covers it. True
+    // when all of the inside that shows has the brush colour.
+    bool FillCanvasAndRectangle(TColor background, double x1, double x2, double y1, double y2);
 
 private:
     std::array<TPoint, 4> Corners(double x1, double x2, double y1, double y2) const;
     void Outline(const std::array<TPoint, 4>& corners);
     void FillAreaAt(int mode, TPoint pixel, const TRect& within);
-    TPoint FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const;
+    // The visible inside point nearest the centre, none when no inside point shows.
+    std::optional<TPoint> FillStart(const std::array<TPoint, 4>& corners, TPoint centre, int penWidth) const;
 };
 
 }  // namespace qv

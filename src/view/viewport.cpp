@@ -44,6 +44,18 @@ void Viewport::TrackBarUnitChange()
     controls_.DrawBoard();
 }
 
+void Viewport::ZoomAround(TPoint pixel, int unit)
+{
+    unit = std::clamp(unit, SmallestZoom, LargestZoom);
+    if (unit == controls_.TrackBarPosition())
+        return;
+    // The track bar's change centres ViewCentre under the new unit, so
+    // ViewCentre goes where it must stand for the point to stay put.
+    const WorldPoint under = image_.PixelToWorld(pixel.X, pixel.Y);
+    ViewCentre = {under.X + double(PixelCentre.X - pixel.X) / unit, under.Y + double(PixelCentre.Y - pixel.Y) / unit};
+    controls_.SetTrackBarPosition(unit);
+}
+
 void Viewport::ScrollBarTateScroll(ScrollCode code)
 {
     if (code != scEndScroll)

@@ -29,6 +29,10 @@ public:
 
 enum class ArrowKey { None, Left, Right, Up, Down };
 
+// The zoom track bar's range, in pixels per world unit.
+inline constexpr int SmallestZoom = 3;
+inline constexpr int LargestZoom = 40;
+
 // Which part of the board shows and how large. World y grows downwards on
 // the board surface, so world (x, y) is at pixel (OriginX + Unit x, OriginY + Unit y).
 class Viewport {
@@ -56,6 +60,9 @@ public:
     bool DragMouseDown(TShiftState shift, int x, int y);
     bool DragMouseMove(int x, int y);
     bool DragMouseUp();
+    // Zooms to unit, clamped into the track bar's range, keeping the world
+    // point under pixel where it is; the track bar follows.
+    void ZoomAround(TPoint pixel, int unit);
     // After the surface has taken its new size.
     void FormResize();
     void CentrePixel() { PixelCentre = {image_.Width() / 2, image_.Height() / 2}; }

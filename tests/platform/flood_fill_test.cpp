@@ -76,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"BorderStartOnTheBorder", {"#..", "..."}, {0, 0}, clBlack, fsBorder, "...\n...\n"},
         // The whole raster: the fill ends at its edges.
         FillCase{"BorderFillsTheRaster", {"...", "..."}, {1, 1}, clBlack, fsBorder, "###\n###\n"},
+        // A region shaped as a box is filled at once, but only when it is one:
+        // a gap in its sides, a border pixel inside, the raster's edge as a
+        // side, open corners (no four-way way out).
+        FillCase{"BoxWithAGapLeaks", {"#####.", "#...#.", "#.....", "#####."}, {1, 1}, clBlack, fsBorder,
+                 ".....#\n.###.#\n.#####\n.....#\n"},
+        FillCase{"BoxWithABorderPixelInside", {"#####", "#...#", "#.#.#", "#...#", "#####"}, {1, 1}, clBlack, fsBorder,
+                 ".....\n.###.\n.#.#.\n.###.\n.....\n"},
+        FillCase{"BoxAtTheRastersEdge", {"...#", "...#", "####"}, {0, 0}, clBlack, fsBorder, "###.\n###.\n....\n"},
+        FillCase{"BoxWithOpenCorners", {".###.", "#...#", "#.p.#", ".###."}, {1, 1}, clBlack, fsBorder,
+                 ".....\n.###.\n.###.\n.....\n"},
+        FillCase{"BoxAlreadyFilled", {"###", "#p#", "###"}, {1, 1}, clBlack, fsBorder, "...\n.#.\n...\n"},
         // Border colour and fill colour the same: filled pixels stop the fill themselves.
         FillCase{"BorderInTheFillColour", {"..p..", "..p..", "....."}, {0, 0}, Paint, fsBorder,
                  "#####\n#####\n#####\n"}),

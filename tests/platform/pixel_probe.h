@@ -29,4 +29,15 @@ inline std::string Picture(const TCanvas& canvas, TRect rect, TColor colour)
     return text;
 }
 
+// Where two rasters of the same size first differ, or empty when they hold
+// the same pixels.
+inline std::string FirstDifference(const TCanvas& a, const TCanvas& b)
+{
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return {};
+}
+
 }  // namespace qv::test

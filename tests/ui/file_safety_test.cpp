@@ -59,7 +59,7 @@ TEST_F(FileSafetyTest, OpeningAFifoFailsAtOnceAndKeepsTheBoard)
     ChooseMenu(1);
     OpenGame(Path("fifo"));
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.errors.front().endsWith(QStringLiteral("fifo: it is a FIFO, not a regular file")));
+    EXPECT_EQ(log.errors.front(), QStringLiteral("ファイル「%1」を開けません。").arg(Path("fifo")));
     EXPECT_EQ(board().RowCount, 17);
     log.errors.clear();
 }

@@ -9,8 +9,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qv::test {
 namespace {
@@ -230,7 +232,7 @@ TEST_F(WindowTest, UnreadableFileShowsAnErrorAndKeepsTheBoard)
     boxes->fileAnswers.push_back(Path("Bad.txt"));
     Click(form->ButtonOpenAll);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.errors.front().contains(QStringLiteral("line")));
+    EXPECT_EQ(log.errors.front(), QStringLiteral("パズルの 2 行目が読めません。"));
     EXPECT_EQ(board().RowCount, 17);
     EXPECT_EQ(EnabledMask(), 392);
     log.errors.clear();
@@ -339,6 +341,48 @@ TEST_F(WindowTest, TheScrollBarsOwnMenuMovesTheView)
     QApplication::sendEvent(bar, &event);
     EXPECT_EQ(bar->value(), -17);
     EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, -17);
+}
+
+// Wheel notches as a mouse sends them; a fine-grained wheel sends parts of one.
+void Wheel(QWidget* widget, QPoint at, int delta)
+{
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(WindowTest, WheelZoomsAroundThePointerAndFitShowsTheWholeBoard)
+{
+    const int fitted = form->TrackBarUnit->value();
+    const QPoint pointer = CellPixel(3, 14);
+    const WorldPoint under = form->BoardImage->PixelToWorld(pointer.x(), pointer.y());
+    const auto stays = [&] {
+        const TPoint now = form->BoardImage->WorldToPixel(under.X, under.Y);
+        return std::abs(now.X - pointer.x()) <= 1 && std::abs(now.Y - pointer.y()) <= 1;
+    };
+    Wheel(form->BoardImageHost, pointer, 3 * 120);
+    EXPECT_EQ(form->TrackBarUnit->value(), fitted + 3);
+    EXPECT_EQ(form->BoardImage->Unit, fitted + 3);
+    EXPECT_TRUE(stays());
+    Wheel(form->BoardImageHost, pointer, -60);
+    EXPECT_EQ(form->TrackBarUnit->value(), fitted + 3) << "half a notch";
+    Wheel(form->BoardImageHost, pointer, -60);
+    EXPECT_EQ(form->TrackBarUnit->value(), fitted + 2);
+    EXPECT_TRUE(stays());
+    Wheel(form->BoardImageHost, pointer, 100 * 120);
+    EXPECT_EQ(form->TrackBarUnit->value(), 40);
+    EXPECT_TRUE(stays());
+
+    QTest::keyClick(form.get(), TFormMain::FitKey);
+    EXPECT_EQ(form->TrackBarUnit->value(), fitted);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.X, 0);
+    EXPECT_DOUBLE_EQ(form->View().ViewCentre.Y, 0);
+    Wheel(form->BoardImageHost, pointer, -100 * 120);
+    EXPECT_EQ(form->TrackBarUnit->value(), 3);
+    EXPECT_EQ(form->ButtonFit->text(), QStringLiteral("全体表示"));
+    Click(form->ButtonFit);
+    EXPECT_EQ(form->TrackBarUnit->value(), fitted);
+    EXPECT_TRUE(CellShows(1, 4, clRed));
 }
 
 TEST_F(WindowTest, ResizeKeepsTheViewCentre)

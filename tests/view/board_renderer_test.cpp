@@ -255,5 +255,43 @@ TEST_F(BoardRendererTest, EmptyBoardSizeIsARangeErrorThatDrawsNothing)
     EXPECT_EQ(Count(image.Canvas().ClipRect(), clWhite), 240 * 200);
 }
 
+// A full redraw leaves out the refill of cells it has not touched yet; its
+// pixels must be those of the frame, the thick edges and every cell drawn
+// one by one, also at zooms so small that numbers overflow their cells, with
+// the board partly beyond the raster, and with so little of it in view that
+// the board's own fill does not start and only the cells' fills paint it.
+TEST_F(BoardRendererTest, DrawBoardMatchesItsPartsDrawnOneByOne)
+{
+    struct Case {
+        int unit;
+        int shiftX, shiftY;
+    };
+    // Two digits in every cell: the widest texts, the first to overflow.
+    for (int r = 1; r <= board->RowCount; ++r)
+        for (int col = 1; col <= board->ColCount; ++col)
+            board->Cell(r, col).Number = std::uint8_t(10 + (r + col) % 5);
+    board->CurrentNumber = 12;
+    for (const Case& c : {Case{20, 0, 0}, Case{20, -90, 40}, Case{40, 0, 0}, Case{7, 0, 0}, Case{4, 0, 0}, Case{3, 10, -5},
+                          Case{2, 0, 0}, Case{1, 0, 0}, Case{2, 2 - 120 - 2 * board->ColCount, 0}}) {
+        std::array<TMyImage, 2> images{TMyImage(240, 200), TMyImage(240, 200)};
+        for (TMyImage& surface : images) {
+            surface.SetUnit(c.unit);
+            surface.SetFontSize(c.unit);
+            surface.ScaleAxes(1, -1);
+            surface.ShiftOrigin(c.shiftX, c.shiftY);
+        }
+        BoardRenderer(*board, images[0]).DrawBoard();
+        BoardRenderer oneByOne(*board, images[1]);
+        oneByOne.DrawFrame();
+        for (int i = 0; i <= 2 * board->RowCount; ++i)
+            for (int j = 0; j <= 2 * board->ColCount; ++j)
+                if ((i + j) % 2 == 1 && board->BoardGrid[i][j].Style == 2)
+                    oneByOne.DrawEdge(std::uint8_t(i), std::uint8_t(j));
+                else if (i % 2 == 1 && j % 2 == 1)
+                    oneByOne.DrawCell(std::uint8_t(i), std::uint8_t(j));
+        EXPECT_EQ(FirstDifference(images[0].Canvas(), images[1].Canvas()), "") << "unit " << c.unit;
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -235,5 +235,40 @@ TEST_F(RectangleTest, FillAreaModes)
     EXPECT_EQ(canvas().Pixel(0, 0), Light);
 }
 
+// The combined background and rectangle skips the background under the
+// rectangle and the fill; the pixels must be those of the two steps, also
+// for rectangles mostly or wholly beyond the raster, flat ones, pens of any
+// width, a brush in the fill's stop colour, a clear brush, and a background
+// in the stop colour.
+TEST(MyImage2Test, FillCanvasAndRectangleMatchesFillCanvasThenFillRectangle)
+{
+    struct Case {
+        double x1, x2, y1, y2;
+        int pen;
+        TColor brush;
+        TBrushStyle style;
+        TColor background;
+    };
+    const TColor stop = clBlack ^ 3;
+    for (const Case& c : {Case{-3, 3, -2, 2, 5, Light, bsSolid, clOlive}, Case{-9, -2, -1, 5, 3, Light, bsSolid, clOlive},
+                          Case{-20, -4.2, -1, 1, 5, Light, bsSolid, clOlive}, Case{-20, -4.6, -1, 1, 2, Light, bsSolid, clOlive},
+                          Case{-2, 2, 1, 1, 1, Light, bsSolid, clOlive}, Case{-2, 2, -1, 1, 1, Light, bsSolid, clOlive},
+                          Case{-2, 2, -1, 1, 4, stop, bsSolid, clOlive}, Case{-2, 2, -1, 1, 3, Light, bsClear, clOlive},
+                          Case{-2, 2, -1, 1, 3, Light, bsSolid, stop}, Case{5, 9, -1, 1, 3, Light, bsSolid, clOlive}}) {
+        std::array<TMyImage2, 2> images{TMyImage2(50, 40), TMyImage2(50, 40)};
+        for (TMyImage2& image : images) {
+            image.SetUnit(5);
+            image.SetPenWidth(c.pen);
+            image.SetPenColor(clBlack);
+            image.Canvas().SetBrushStyle(c.style);
+            image.SetBrushColor(c.brush);
+        }
+        images[0].FillCanvas(c.background);
+        images[0].FillRectangle(c.x1, c.x2, c.y1, c.y2);
+        images[1].FillCanvasAndRectangle(c.background, c.x1, c.x2, c.y1, c.y2);
+        EXPECT_EQ(FirstDifference(images[1].Canvas(), images[0].Canvas()), "") << c.x1 << " " << c.x2 << " pen " << c.pen;
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

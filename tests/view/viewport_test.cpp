@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,35 @@ TEST_F(ViewportTest, ZoomKeepsTheViewCentre)
     EXPECT_EQ(image->Canvas().FontSize(), 31);
     EXPECT_DOUBLE_EQ(Middle().X, 4);
     EXPECT_DOUBLE_EQ(Middle().Y, -6);
+}
+
+// The world point under the pointer stays under it, to the pixel, also far
+// off the middle and beyond the board; the track bar's limits stop the zoom.
+TEST_F(ViewportTest, ZoomAroundKeepsThePointUnderThePointer)
+{
+    struct Case {
+        TPoint pixel;
+        int from, to, reached;
+    };
+    for (const Case& c : {Case{{400, 300}, 16, 17, 17}, Case{{13, 590}, 16, 40, 40}, Case{{790, 7}, 16, 3, 3},
+                          Case{{700, 100}, 10, 55, 40}, Case{{100, 500}, 30, -4, 3}}) {
+        Surface(800, 600, 17, 17);
+        view->FitBoard();
+        controls.SetTrackBarPosition(c.from);
+        const WorldPoint before = image->PixelToWorld(c.pixel.X, c.pixel.Y);
+        view->ZoomAround(c.pixel, c.to);
+        EXPECT_EQ(controls.track, c.reached) << c.to;
+        EXPECT_EQ(image->Unit, c.reached) << c.to;
+        const TPoint after = image->WorldToPixel(before.X, before.Y);
+        EXPECT_LE(std::abs(after.X - c.pixel.X), 1) << c.to;
+        EXPECT_LE(std::abs(after.Y - c.pixel.Y), 1) << c.to;
+        EXPECT_EQ(controls.pictures.back(), "board");
+    }
+    controls.pictures.clear();
+    const WorldPoint centre = view->ViewCentre;
+    view->ZoomAround({100, 100}, 2);
+    EXPECT_TRUE(controls.pictures.empty()) << "at the smallest zoom already";
+    EXPECT_DOUBLE_EQ(view->ViewCentre.X, centre.X);
 }
 
 TEST_F(ViewportTest, ResizeKeepsTheViewCentre)

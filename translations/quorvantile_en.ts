@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>ファイル「%1」を開けません。</source>
+        <translation>Cannot open the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めません。</source>
+        <translation>Cannot read the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に保存できません。</source>
+        <translation>Cannot save to the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>記録ファイルの %1 行目が読めません。</source>
+        <translation>Line %1 of the records file cannot be read.</translation>
+    </message>
+    <message>
+        <source>パズルの %1 行目が読めません。</source>
+        <translation>Line %1 of the puzzle cannot be read.</translation>
+    </message>
+    <message>
+        <source>続けられない誤りが起きました：%1</source>
+        <translation>An error stopped the command: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>  ソラネパズル&#x3000;カルネド</source>
+        <translation>  Quorvantile</translation>
+    </message>
+    <message>
+        <source>    (1) 下の条件を満たすようにすべてのマスに数を入れる．</source>
+        <translation>    (1) Put a number in every cell so that the conditions below hold.</translation>
+    </message>
+    <message>
+        <source>    (2) 太線で区切られた部分を部屋という．</source>
+        <translation>    (2) A part enclosed by thick lines is called a room.</translation>
+    </message>
+    <message>
+        <source>    (3) 各部屋には１からその部屋に含まれるマスの個数までの数が１つずつ入る．</source>
+        <translation>    (3) A room holds each number from 1 to the count of its cells once.</translation>
+    </message>
+    <message>
+        <source>    (4) 縦列または横列に同じ数が入るときは，間にその数以上のマスがないといけない．</source>
+        <translation>    (4) Where a number stands twice in a column or a row, at least that many cells lie between.</translation>
+    </message>
+    <message>
+        <source>    (5) 最初から入っている数（既定値）は変更できない．</source>
+        <translation>    (5) The numbers given at the start cannot be changed.</translation>
+    </message>
+    <message>
+        <source>  問題作成時の操作</source>
+        <translation>  Composing a puzzle</translation>
+    </message>
+    <message>
+        <source>    (1) 左クリック（部屋の境界線を作る）．</source>
+        <translation>    (1) Left click (draws the borders of rooms).</translation>
+    </message>
+    <message>
+        <source>      (1.1) 線を左クリックすると，細線は太線，太線は細線に変わる．</source>
+        <translation>      (1.1) A left click on a line turns a thin line thick and a thick line thin.</translation>
+    </message>
+    <message>
+        <source>      (1.2) ボタンを押した箇所から放した箇所まで連続して変更する．</source>
+        <translation>      (1.2) Dragging changes the line from where the button goes down to where it is let go.</translation>
+    </message>
+    <message>
+        <source>    (2) 右クリック（既定値を入れる）．</source>
+        <translation>    (2) Right click (gives a number).</translation>
+    </message>
+    <message>
+        <source>      (2.1) マスを右クリックすると，数のリストが現れるので，そこから選ぶ．</source>
+        <translation>      (2.1) A right click on a cell shows a list of numbers to choose from.</translation>
+    </message>
+    <message>
+        <source>  パズル実行時の操作</source>
+        <translation>  Solving a puzzle</translation>
+    </message>
+    <message>
+        <source>    (1) 右クリック（入れる数を指定する）．</source>
+        <translation>    (1) Right click (chooses the number to enter).</translation>
+    </message>
+    <message>
+        <source>      (1.1) すでに数が入っているマスを右クリックすると，その数に定める．</source>
+        <translation>      (1.1) A right click on a cell with a number chooses that number.</translation>
+    </message>
+    <message>
+        <source>      (1.2) 空のマスを右クリックすると，数のリストが現れるので，そこから選ぶ．</source>
+        <translation>      (1.2) A right click on an empty cell shows a list of numbers to choose from.</translation>
+    </message>
+    <message>
+        <source>    (2) 左クリック（数を入れる）</source>
+        <translation>    (2) Left click (enters the number)</translation>
+    </message>
+    <message>
+        <source>      (2.1) 変更したいマスを左クリックすると(1)で指定した数に変わる．</source>
+        <translation>      (2.1) A left click on a cell puts the number chosen in (1) there.</translation>
+    </message>
+    <message>
+        <source>      (2.1) ただし，同じ数が入っているマスをクリックすると空マスに戻る．</source>
+        <translation>      (2.1) A click on a cell that holds that number empties it.</translation>
+    </message>
+    <message>
+        <source>  画面の操作</source>
+        <translation>  Moving the view</translation>
+    </message>
+    <message>
+        <source>    (1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。</source>
+        <translation>    (1) The track bar on the left, or the mouse wheel over the board, zooms in and out.</translation>
+    </message>
+    <message>
+        <source>    (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。</source>
+        <translation>    (2) The scroll bar on the right moves the board up and down.</translation>
+    </message>
+    <message>
+        <source>    (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。</source>
+        <translation>    (3) The scroll bar at the bottom moves the board left and right.</translation>
+    </message>
+    <message>
+        <source>    (4) 爪を端まで移動すると，盤の端が中央にくる。</source>
+        <translation>    (4) A thumb at its end brings the board&apos;s edge to the middle. Home shows the whole board.</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoxes</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TFormMain</name>
+    <message>
+        <source>最初からやり直しますか ? </source>
+        <translation>Start again from the beginning?</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>(中)</source>
+        <translation> (medium)</translation>
+    </message>
+    <message>
+        <source>(大)</source>
+        <translation> (large)</translation>
+    </message>
+    <message>
+        <source>(特大)</source>
+        <translation> (extra large)</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>カルネド問題</source>
+        <translation>Quorvantile puzzles</translation>
+    </message>
+    <message>
+        <source>カルネド</source>
+        <translation>Quorvantile puzzles</translation>
+    </message>
+    <message>
+        <source>保存してませんが，新しい問題を作りますか ? </source>
+        <translation>This is not saved. Make a new puzzle anyway?</translation>
+    </message>
+    <message>
+        <source>保存してませんが，新しい問題を開きますか ? </source>
+        <translation>This is not saved. Open another puzzle anyway?</translation>
+    </message>
+    <message>
+        <source>保存してませんが，終了しますか</source>
+        <translation>This is not saved. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>爪を移動すると拡大・縮小します</source>
+        <translation>Move the thumb to zoom in and out</translation>
+    </message>
+    <message>
+        <source>選んでください</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>問題編集</source>
+        <translation>Compose</translation>
+    </message>
+    <message>
+        <source>パズルを解く</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>続行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>  00分00秒</source>
+        <translation>  00m00s</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>小&#x3000;&#x3000;10×10</source>
+        <translation>Small   10×10</translation>
+    </message>
+    <message>
+        <source>中&#x3000;&#x3000;17×17</source>
+        <translation>Medium  17×17</translation>
+    </message>
+    <message>
+        <source>大    31×45</source>
+        <translation>Large   31×45</translation>
+    </message>
+    <message>
+        <source>特大&#x3000;50×64</source>
+        <translation>Huge    50×64</translation>
+    </message>
+    <message>
+        <source>説明を見る</source>
+        <translation>Hold for help</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>全体表示</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>ソラネパズル&#x3000;カルネド&#x3000;&#x3000;&#x3000;</source>
+        <translation>Quorvantile   </translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ソラネパズル&#x3000;カルネド</source>
+        <translation>Quorvantile</translation>
+    </message>
+</context>
+</TS>
