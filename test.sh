@@ -21,6 +21,7 @@ tests build-asan ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=prin
 fuzz puzzle_text_fuzz tests/fixtures/fuzz
 fuzz records_fuzz tests/fixtures/fuzz-records
 fuzz safe_save_fuzz
+fuzz game_in_progress_fuzz tests/fixtures/fuzz-game
 
 stage "install and package" tests/install/check_install.sh build
 finish

@@ -1,4 +1,5 @@
 #include "model/board.h"
+#include "model/play_history.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,5 +58,26 @@ void PlaceAndUndo(benchmark::State& state)
     benchmark::DoNotOptimize(board->MoveCount);
 }
 BENCHMARK(PlaceAndUndo)->Unit(benchmark::kNanosecond);
+
+// The same move through the history with the automatic removal of marks on,
+// which looks at every cell for the room: the cost a move pays at most.
+void PlaceWithMarkRemovalAndUndo(benchmark::State& state)
+{
+    qv::NullBoardObserver observer;
+    auto board = LargestBoard(observer, true);
+    board->AnalyseRooms();
+    board->ResetPlay();
+    board->AppMode = qv::Mode::Play;
+    auto marks = std::make_unique<qv::PencilMarks>();
+    auto history = std::make_unique<qv::PlayHistory>(*board, *marks, observer);
+    history->AutoRemoval = true;
+    history->ToggleMark(64, 65, 1);
+    for (auto _ : state) {
+        history->PlaceNumber(64, 64, 1);
+        history->Undo();
+    }
+    benchmark::DoNotOptimize(board->MoveCount);
+}
+BENCHMARK(PlaceWithMarkRemovalAndUndo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,8 @@ public:
     virtual void DrawBoard() = 0;
     virtual void FillNumberList(std::uint16_t n) = 0;
     virtual void SetUndoEnabled(bool enabled) = 0;
+    // Only a window with a redo command listens.
+    virtual void SetRedoEnabled(bool) {}
 };
 
 // For a board that nobody watches (tools, benchmarks).

@@ -83,6 +83,12 @@ void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
         image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
+void BoardImageWidget::leaveEvent(QEvent*)
+{
+    if (OnLeave)
+        OnLeave();
+}
+
 void BoardImageWidget::wheelEvent(QWheelEvent* event)
 {
     event->accept();

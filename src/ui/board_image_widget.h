@@ -17,6 +17,7 @@ public:
 
     void SetImage(TImage* image) { image_ = image; }
     std::function<void()> OnResize;
+    std::function<void()> OnLeave;
     // Whole wheel notches over the board, positive away from the user, and
     // where the pointer is.
     std::function<void(int notches, int x, int y)> OnWheel;
@@ -27,6 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -14,8 +14,12 @@ void TFormMain::ButtonStartClick()
         !boxes_->Confirm(tr("最初からやり直しますか ? ")))
         return;
     board_->ResetPlay();
+    marks_->Clear();
+    ClearHighlights();
     DrawBoard();
     board_->MoveCount = 0;
+    history_->Restart();
+    assisted_ = false;
     board_->AppMode = Mode::Play;
     State.ElapsedBase = 0;
     StartTime = clock_->Now();
@@ -29,6 +33,7 @@ void TFormMain::ButtonPauseClick()
     Timer->stop();
     State.ElapsedBase = State.ElapsedSeconds;
     ButtonMask(459);
+    autosaveTimer_->start();
 }
 
 void TFormMain::ButtonContinueClick()
@@ -37,12 +42,15 @@ void TFormMain::ButtonContinueClick()
     StartTime = clock_->Now();
     Timer->start();
     ButtonMask(32);
-    ButtonUndo->setEnabled(board_->MoveCount > 0);
+    // Pencil marks are steps of the history too.
+    ButtonUndo->setEnabled(history_->CanUndo());
+    ButtonRedo->setEnabled(history_->CanRedo());
 }
 
 void TFormMain::ButtonUndoClick()
 {
-    board_->Undo();
+    history_->Undo();
+    AfterPlayChange();
 }
 
 void TFormMain::TimerTimer()
@@ -57,9 +65,16 @@ void TFormMain::CheckCompletion()
     if (!board_->IsSolved())
         return;
     Timer->stop();
-    boxes_->Inform(tr("　　お　め　で　と　う　　"));
+    // A finished game is not offered back.
+    autosaveTimer_->stop();
+    saver_->Remove();
+    // A game helped by a check or a hint is congratulated, and told why
+    // its time is not kept.
+    boxes_->Inform(assisted_ ? tr("　　お　め　で　と　う　　") + QStringLiteral("\n") +
+                                   tr("答え合わせかヒントを使ったので，記録には残しません．")
+                             : tr("　　お　め　で　と　う　　"));
     ButtonMask(395);
-    if (State.ElapsedSeconds < State.BestTime)
+    if (!assisted_ && State.ElapsedSeconds < State.BestTime)
         StoreBestTime(*board_, State, *clock_);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/form_main.h"
 
 #include "files/best_time_records.h"
+#include "files/pencil_marks_file.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
@@ -45,6 +46,7 @@ void TFormMain::RadioGroupMenuClick()
     const int i = RadioGroupMenu->ItemIndex();
     PanelMondai->setVisible(i == 0);
     PanelPuzzle->setVisible(i == 1);
+    PanelHojo->setVisible(i == 1);
     if (i == 0) {
         ButtonMask(7);
         board_->AppMode = Mode::Edit;
@@ -78,6 +80,7 @@ void TFormMain::RadioGroupSizeClick()
     const BoardSize size = SizePresets[std::size_t(k)];
     board_->SetSize(size.Rows, size.Cols);
     board_->ResetGrid();
+    history_->Restart();
     FitBoard();
     DrawFrame();
     SetPuzzleName(State, *this, NewPuzzleName(std::size_t(k)));
@@ -106,6 +109,12 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
     MemoMondai = LoadTextLines(path.toStdString());
     LoadRecords(State);
     ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
+    history_->Restart();
+    assisted_ = false;
+    ClearHighlights();
+    SetStatus({});
+    if (tag == 2)
+        LoadMarksBeside(path.toStdString());
     SetPuzzleName(State, *this, path.toStdString());
     State.UnsavedChanges = false;
     DrawBoard();
@@ -116,6 +125,16 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
     RequestVerdict();
 }
 
+// The game is read already: marks that cannot be read are only reported.
+void TFormMain::LoadMarksBeside(const std::string& gamePath)
+{
+    try {
+        PutMarks(*board_, *marks_, ReadMarksFile(gamePath, MemoMondai));
+    } catch (const std::exception& e) {
+        SetStatus(QStringLiteral("メモを読めませんでした：") + QString::fromUtf8(e.what()));
+    }
+}
+
 void TFormMain::ButtonSaveClick(int tag)
 {
     const std::string proposed = tag == 2 ? SavedGameFileName(State.PuzzleName) : State.PuzzleName;
@@ -123,6 +142,9 @@ void TFormMain::ButtonSaveClick(int tag)
     if (!path)
         return;
     WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
+    if (tag == 2)
+        WriteMarksFile(path->toStdString(), SplitLines(PuzzleText(*board_, State.ElapsedSeconds, true)),
+                       MarksOf(*board_, *marks_));
     if (tag == 1)
         SetPuzzleName(State, *this, path->toStdString());
 }

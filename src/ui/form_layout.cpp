@@ -38,6 +38,7 @@ void SetTextColor(QWidget* widget, QColor color)
 }
 
 const QColor InactiveCaption(191, 205, 219);
+constexpr int HojoPanelHeight = 270;
 const QColor Fuchsia(255, 0, 255);
 
 constexpr int HelpFontPixels = 19;
@@ -128,6 +129,7 @@ void TFormMain::BuildMainPanel()
     };
     groupPanel(tr("問題"), 136, PanelMondai);
     groupPanel(tr("パズル"), 280, PanelPuzzle);
+    groupPanel(tr("補助"), HojoPanelHeight, PanelHojo);
 
     const auto button = [](const QString& caption, TPanel* parent, int top, int tag = 0) {
         auto* b = new TButton(caption, parent, tag);
@@ -144,6 +146,12 @@ void TFormMain::BuildMainPanel()
     ButtonUndo = button(tr("一手戻る"), PanelPuzzle, 133);
     ButtonPause = button(tr("中断"), PanelPuzzle, 169);
     ButtonSaveAll = button(tr("保存"), PanelPuzzle, 205, 2);
+    ButtonRedo = button(tr("やり直し"), PanelHojo, 26);
+    ButtonCheck = button(tr("答え合わせ"), PanelHojo, 62);
+    ButtonHint = button(tr("ヒント"), PanelHojo, 98);
+    ButtonCheck->setEnabled(true);
+    ButtonHint->setEnabled(true);
+    BuildHojoPanel();
 
     PanelTime = new TPanel(PanelPuzzle, tr("  00分00秒"));
     PanelTime->setGeometry(1, 244, 130, 35);
@@ -175,10 +183,27 @@ void TFormMain::BuildMainPanel()
     column->addWidget(RadioGroupMenu);
     column->addWidget(PanelMondai);
     column->addWidget(PanelPuzzle);
+    column->addWidget(PanelHojo);
     column->addWidget(RadioGroupSize);
     column->addStretch(1);
     column->addWidget(PanelView);
     column->addWidget(PanelClose);
+}
+
+// The switch and the status line, in the panel's column of buttons.
+void TFormMain::BuildHojoPanel()
+{
+    CheckBoxMemo = new QCheckBox(QStringLiteral("メモ自動消去"), PanelHojo);
+    CheckBoxMemo->setGeometry(8, 134, 122, 24);
+    CheckBoxMemo->setFocusPolicy(Qt::NoFocus);
+    SetTextColor(CheckBoxMemo, Qt::black);
+    LabelStatus = new QLabel(PanelHojo);
+    LabelStatus->setGeometry(4, 160, 124, HojoPanelHeight - 162);
+    LabelStatus->setFont(DesignFont(ProportionalFace, 11, false));
+    LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelStatus->setWordWrap(true);
+    SetTextColor(LabelStatus, Qt::black);
+    SetStatus({});
 }
 
 // The help shows only while its panel is pressed and cannot be scrolled

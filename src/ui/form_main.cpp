@@ -11,12 +11,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <exception>
 
 namespace qv {
 
 namespace {
+
+// How long the cells that forbade a move stay outlined.
+constexpr int RefusalMilliseconds = 1000;
 
 // The files layer words the clock and the title in Japanese; the window
 // says them in its own language.
@@ -34,7 +38,9 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     : MemoMondai(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
       boxes_(boxes ? std::move(boxes) : std::make_unique<QtBoxes>(this)),
       clock_(clock ? std::move(clock) : std::make_unique<QtClock>()),
-      board_(std::make_unique<Board>(*this))
+      board_(std::make_unique<Board>(*this)),
+      marks_(std::make_unique<PencilMarks>()),
+      history_(std::make_unique<PlayHistory>(*board_, *marks_, *this))
 {
     setWindowTitle(tr("ソラネパズル　カルネド"));
     QFont font(QStringLiteral("IPAPGothic"));
@@ -52,6 +58,24 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 
     Timer = new QTimer(this);
     Timer->setInterval(1000);
+    const auto singleShot = [this](int milliseconds) {
+        auto* timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(milliseconds);
+        return timer;
+    };
+    keyWaitTimer_ = singleShot(NumberKeys::WaitMilliseconds);
+    refusalTimer_ = singleShot(RefusalMilliseconds);
+    // Writes wait until the move is drawn, and a burst of moves makes one.
+    autosaveTimer_ = singleShot(0);
+    saver_ = std::make_unique<GameSaver>(
+        (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game-in-progress.txt"))
+            .toStdString(),
+        [this](const std::string& message) {
+            QMetaObject::invokeMethod(
+                this, [this, message] { SetStatus(QStringLiteral("途中経過を保存できません：") + QString::fromStdString(message)); },
+                Qt::QueuedConnection);
+        });
 
     ConnectHandlers();
     FormCreate();
@@ -63,6 +87,9 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 TFormMain::~TFormMain()
 {
     qApp->removeEventFilter(this);
+    StopAssist();
+    if (autosaveTimer_->isActive())
+        AutosaveNow();
 }
 
 void TFormMain::FormCreate()
@@ -75,16 +102,6 @@ void TFormMain::FormCreate()
     setWindowState(windowState() | Qt::WindowMaximized);
     ButtonTable = {ButtonNew, ButtonOpen, ButtonSave, ButtonStart, ButtonUndo,
                    ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
-}
-
-template <typename F>
-void TFormMain::Guard(F&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        boxes_->ShowError(ErrorText(e));
-    }
 }
 
 void TFormMain::ConnectHandlers()
@@ -122,6 +139,14 @@ void TFormMain::ConnectHandlers()
             });
         };
     connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
+    on(ButtonRedo, [this] { ButtonRedoClick(); });
+    on(ButtonCheck, [this] { ButtonCheckClick(); });
+    on(ButtonHint, [this] { ButtonHintClick(); });
+    connect(CheckBoxMemo, &QCheckBox::toggled, this, [this] { Guard([this] { CheckBoxMemoClick(); }); });
+    connect(keyWaitTimer_, &QTimer::timeout, this, [this] { Guard([this] { FlushWaitingKey(); }); });
+    connect(refusalTimer_, &QTimer::timeout, this, [this] { Guard([this] { ClearHighlights(); }); });
+    connect(autosaveTimer_, &QTimer::timeout, this, [this] { Guard([this] { AutosaveNow(); }); });
+    BoardImageHost->OnLeave = [this] { pointer_.reset(); };
     BoardImageHost->OnResize = [this] { Guard([this] { FormResize(); }); };
     BoardImageHost->OnWheel = [this](int notches, int x, int y) {
         Guard([&] {
@@ -145,6 +170,7 @@ void TFormMain::CreateBoardImage()
 {
     BoardImage = std::make_unique<TMyImage>(BoardImageHost->width(), BoardImageHost->height());
     renderer_ = std::make_unique<BoardRenderer>(*board_, *BoardImage);
+    renderer_->SetPlayLayers(marks_.get(), &highlights_);
     view_ = std::make_unique<Viewport>(*board_, *BoardImage, *this);
     BoardImageHost->SetImage(BoardImage.get());
     BoardImage->ClearCanvas();
@@ -160,6 +186,9 @@ void TFormMain::CreateBoardImage()
     view_->CentrePixel();
     ButtonMask(267);
     ReadPuzzleText(*board_, State, *this, MemoMondai, false);
+    history_->Restart();
+    // Once the window shows the sample.
+    QTimer::singleShot(0, this, [this] { Guard([this] { OfferResume(); }); });
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
@@ -171,6 +200,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || widget->window() != this || !view_)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress) {
+        bool taken = false;
+        Guard([&] { taken = PlayKeyDown(*key); });
+        if (taken)
+            return true;
+    }
     if (event->type() == QEvent::KeyRelease) {
         if (!key->isAutoRepeat())
             Guard([this] { view_->FormKeyUp(); });
@@ -202,6 +237,8 @@ void TFormMain::ButtonMask(std::uint16_t mask)
 {
     for (std::size_t i = 0; i < ButtonTable.size(); ++i)
         ButtonTable[i]->setEnabled((mask >> i) & 1u);
+    // Redo goes off with undo, which no mask enables.
+    ButtonRedo->setEnabled(false);
 }
 
 void TFormMain::DrawFrame()

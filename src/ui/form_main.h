@@ -4,17 +4,28 @@
 #include "files/game_state.h"
 #include "files/game_window.h"
 #include "model/board.h"
+#include "model/pencil_marks.h"
+#include "model/play_history.h"
+#include "model/refusal.h"
 #include "platform/boxes.h"
 #include "platform/controls.h"
 #include "platform/mouse.h"
+#include "solver/check.h"
+#include "solver/hint.h"
 #include "solver/solver.h"
+#include "ui/error_text.h"
+#include "ui/game_saver.h"
+#include "ui/number_keys.h"
 #include "ui/verdict_worker.h"
 #include "view/board_geometry.h"
 #include "view/board_renderer.h"
+#include "view/cell_highlights.h"
 #include "view/my_image.h"
 #include "view/viewport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -22,9 +33,13 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -72,6 +87,15 @@ public:
     QTimer* Timer;
     BoardImageWidget* BoardImageHost;
 
+    // Beyond the design, shown with the solving group: redo, the switch for
+    // the automatic removal of pencil marks, and a line of status text.
+    TPanel* PanelHojo;
+    TButton* ButtonRedo;
+    TButton* ButtonCheck;
+    TButton* ButtonHint;
+    QCheckBox* CheckBoxMemo;
+    QLabel* LabelStatus;
+
     std::array<TButton*, 9> ButtonTable{};
     std::unique_ptr<TMyImage> BoardImage;
     std::vector<std::string> MemoMondai;
@@ -89,6 +113,9 @@ public:
 
     Board& Model() { return *board_; }
     Viewport& View() { return *view_; }
+    const PencilMarks& Marks() const { return *marks_; }
+    // Where the game in progress is kept between runs.
+    const std::string& GameInProgressPath() const { return saver_->Path(); }
 
     // Commands.
     void RadioGroupMenuClick();
@@ -109,6 +136,10 @@ public:
     // The whole board in view, as after it was read.
     void ButtonFitClick();
     void TimerTimer();
+    void ButtonRedoClick();
+    void CheckBoxMemoClick();
+    void ButtonCheckClick();
+    void ButtonHintClick();
 
     // The board's pointer.
     void BoardImageMouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -127,6 +158,7 @@ public:
     // What the board and the puzzle files ask of the window.
     void FillNumberList(std::uint16_t n) override;
     void SetUndoEnabled(bool enabled) override;
+    void SetRedoEnabled(bool enabled) override;
     void FitBoard() override;
     void ProcessMessages() override;
     void ButtonMask(std::uint16_t mask) override;
@@ -185,6 +217,7 @@ private:
     void FormCreate();
     void BuildImagePanel();
     void BuildMainPanel();
+    void BuildHojoPanel();
     void PlaceHelp();
     void ConnectHandlers();
     // The first resize creates the board surface and reads the sample.
@@ -198,7 +231,14 @@ private:
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
     template <typename F>
-    void Guard(F&& handler);
+    void Guard(F&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            boxes_->ShowError(ErrorText(e));
+        }
+    }
 
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
@@ -206,6 +246,44 @@ private:
     std::unique_ptr<BoardRenderer> renderer_;
     std::unique_ptr<Viewport> view_;
     int saveFilterIndex_ = 1;
+
+    // Playing beyond the design: keys, redo, pencil marks, refusals and the
+    // game kept for resuming.
+    std::optional<CellPos> PointerCell() const;
+    // True for a key that playing takes: digits, erasing, undo and redo.
+    bool PlayKeyDown(const QKeyEvent& key);
+    void FlushWaitingKey();
+    void EnterKeyEntry(const KeyEntry& entry);
+    // A move of the player's, by click, list or key, through the history;
+    // a refusal is shown.
+    void PlayMove(int row, int col, int k);
+    void AfterPlayChange();
+    void SetStatus(const QString& text);
+    void ShowRefusal(const Refusal& refusal, int row, int col, int k);
+    void Highlight(CellPos cell, CellHighlight highlight);
+    void ClearHighlights();
+    void AutosaveNow();
+    void OfferResume();
+    void LoadMarksBeside(const std::string& gamePath);
+    void StartAssist(bool check);
+    // Cancels a check or hint still at work and waits for its thread.
+    void StopAssist();
+    void ShowCheck(const CheckResult& result, std::uint32_t version);
+    void ShowHint(const Hint& hint, std::uint32_t version);
+    void MarkAssisted();
+
+    std::unique_ptr<PencilMarks> marks_;
+    std::unique_ptr<PlayHistory> history_;
+    CellHighlights highlights_;
+    NumberKeys numberKeys_;
+    std::optional<TPoint> pointer_;   // over the board image
+    QTimer* keyWaitTimer_;
+    QTimer* refusalTimer_;
+    QTimer* autosaveTimer_;
+    std::unique_ptr<GameSaver> saver_;
+    bool assisted_ = false;   // a check or a hint helped this game
+    std::atomic<bool> assistCancel_{false};
+    std::thread assistThread_;
 };
 
 }  // namespace qv

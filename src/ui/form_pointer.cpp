@@ -48,6 +48,7 @@ void TFormMain::BoardImageMouseDown(TMouseButton button, TShiftState shift, int 
 
 void TFormMain::BoardImageMouseMove(TShiftState, int x, int y)
 {
+    pointer_ = TPoint{x, y};
     if (view_->DragMouseMove(x, y) || !StrokeActive)
         return;
     const NodePos edge = NearestEdgeNode(*board_, BoardImage->PixelToWorld(x, y));
@@ -98,7 +99,8 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
         }
         return;
     }
-    board_->PlaceNumber(cell.Row, cell.Col, board_->CurrentNumber);
+    FlushWaitingKey();
+    PlayMove(cell.Row, cell.Col, board_->CurrentNumber);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
     CheckCompletion();
@@ -170,7 +172,7 @@ void TFormMain::RadioGroupKazuClick()
     }
     const std::uint8_t before = board_->Cell(ListCell.Row, ListCell.Col).Number;
     board_->SelectNumber(k);
-    board_->PlaceNumber(ListCell.Row, ListCell.Col, board_->CurrentNumber);
+    PlayMove(ListCell.Row, ListCell.Col, board_->CurrentNumber);
     // A move made through the list is a change of the game, as a click's is.
     if (board_->Cell(ListCell.Row, ListCell.Col).Number != before)
         State.UnsavedChanges = true;

@@ -22,6 +22,21 @@ int ThickWidth(int unit)
     return std::clamp(unit / 2, NarrowestThick, ThickPen);
 }
 
+// Marks smaller than this many pixels a place are not drawn at all.
+constexpr int SmallestMarkPlace = 8;
+constexpr int OutlinePen = 2;
+
+TColor InkOf(CellHighlight highlight)
+{
+    switch (highlight) {
+    case CellHighlight::Refusal: return RefusalInk;
+    case CellHighlight::Wrong: return WrongInk;
+    case CellHighlight::Hint: return HintInk;
+    case CellHighlight::None: break;
+    }
+    return clBlack;
+}
+
 TFontStyles NumberStyle(bool given)
 {
     return given ? TFontStyles{fsBold, fsUnderline} : TFontStyles{};
@@ -92,7 +107,60 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
         surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
     surface_.SetFontColor(node.Number == board_.CurrentNumber ? clRed : clBlue);
     surface_.SetFontStyle(NumberStyle(!node.Editable));
-    return node.Number == 0 || WriteNumber(x, y, centre, node.Number, !node.Editable);
+    const int row = (i + 1) / 2;
+    const int col = (j + 1) / 2;
+    bool inside = true;
+    if (node.Number > 0)
+        inside = WriteNumber(x, y, centre, node.Number, !node.Editable);
+    else if (marks_ != nullptr && !marks_->At(row, col).Empty())
+        DrawMarks(marks_->At(row, col), board_.RoomTable[node.Room].CellCount, x, y);
+    if (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None)
+        Outline(x, y, InkOf(highlights_->At(row, col)));
+    return inside;
+}
+
+// Each number has its place in a square of 2, 3 or 4 places a side, the
+// fewest that hold the numbers of the room, inside the cell's lines.
+void BoardRenderer::DrawMarks(NumberSet marks, int roomCells, double x, double y)
+{
+    const int side = roomCells <= 4 ? 2 : roomCells <= 9 ? 3 : 4;
+    const int unit = surface_.Unit;
+    const double inner = 2.0 - double(ThickWidth(unit) + 2) / unit;
+    const double step = inner / side;
+    const int place = int(step * unit);
+    if (place < SmallestMarkPlace)
+        return;
+    TCanvas& canvas = surface_.Canvas();
+    const int size = canvas.FontSize();
+    const TBrushStyle brush = canvas.BrushStyle();
+    const std::string widest = side == 4 ? "14" : "8";
+    canvas.SetFontSize(std::max(1, place * 5 / 8));
+    while (canvas.FontSize() > 1 && canvas.TextExtent(widest).cx > place)
+        canvas.SetFontSize(canvas.FontSize() - 1);
+    canvas.SetBrushStyle(bsClear);
+    surface_.SetFontColor(MarkInk);
+    surface_.SetFontStyle({});
+    for (int k = 1; k <= MaxNumber; ++k)
+        if (marks.Contains(unsigned(k)))
+            surface_.WriteTextBeside(x - inner / 2 + step * ((k - 1) % side + 0.5),
+                                     y - inner / 2 + step * ((k - 1) / side + 0.5), 0, 0, std::to_string(k));
+    canvas.SetBrushStyle(brush);
+    canvas.SetFontSize(size);
+}
+
+// Clear of the cell's lines, so that the next fill of the cell takes it away.
+void BoardRenderer::Outline(double x, double y, TColor colour)
+{
+    const int unit = surface_.Unit;
+    const double inset = double(ThickWidth(unit)) / unit;
+    if (inset >= 0.75)
+        return;
+    const int width = surface_.Canvas().PenWidth();
+    surface_.SetPenColor(colour);
+    surface_.SetPenWidth(OutlinePen);
+    surface_.DrawRectangle(x - 1 + inset, x + 1 - inset, y - 1 + inset, y + 1 - inset);
+    surface_.SetPenColor(clBlack);
+    surface_.SetPenWidth(width);
 }
 
 // A number too large for its cell at the surface's font size is written

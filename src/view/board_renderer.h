@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/board.h"
+#include "model/pencil_marks.h"
 #include "platform/graphics_types.h"
+#include "view/cell_highlights.h"
 #include "view/my_image2.h"
 
 #include <array>
@@ -13,6 +15,11 @@ namespace qv {
 
 // Board area, cell fill and the background of numbers.
 inline constexpr TColor BoardColor = 0x00FFFFC0;
+// Pencil marks, and the outlines of refused, wrong and hinted cells.
+inline constexpr TColor MarkInk = 0x00707070;
+inline constexpr TColor RefusalInk = 0x000080FF;
+inline constexpr TColor WrongInk = 0x00FF00FF;
+inline constexpr TColor HintInk = 0x0000A000;
 
 // Draws a board on a surface whose world point (j - ColCount, i - RowCount)
 // is node (i, j). Every operation leaves the pen black, which DrawCell's
@@ -29,6 +36,14 @@ public:
     // A cell node: refilled from its centre, then its number, if any.
     void DrawCell(std::uint8_t i, std::uint8_t j);
     void DrawBoard();
+
+    // While solving, empty cells show their pencil marks and cells may be
+    // outlined; both are drawn by DrawCell.
+    void SetPlayLayers(const PencilMarks* marks, const CellHighlights* highlights)
+    {
+        marks_ = marks;
+        highlights_ = highlights;
+    }
 
 private:
     // A number at the font size that fits its cell, and its box there.
@@ -58,10 +73,14 @@ private:
     // Whether anything of node row i can show: the row's band of the board,
     // widened by reach pixels.
     bool RowShows(int i, int reach);
+    void DrawMarks(NumberSet marks, int roomCells, double x, double y);
+    void Outline(double x, double y, TColor colour);
 
     const Board& board_;
     TMyImage2& surface_;
     Fitting fitting_;
+    const PencilMarks* marks_ = nullptr;
+    const CellHighlights* highlights_ = nullptr;
 };
 
 }  // namespace qv

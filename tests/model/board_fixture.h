@@ -2,6 +2,7 @@
 
 #include "model/board.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class RecordingObserver : public BoardObserver {
 public:
     std::vector<std::string> calls;
     bool undoEnabled = false;
+    bool redoEnabled = false;
 
     void DrawCell(std::uint8_t i, std::uint8_t j) override
     {
@@ -25,7 +27,16 @@ public:
         undoEnabled = enabled;
         calls.push_back(enabled ? "Undo on" : "Undo off");
     }
+    void SetRedoEnabled(bool enabled) override { redoEnabled = enabled; }
 };
+
+inline NumberSet SetOf(std::initializer_list<unsigned> numbers)
+{
+    NumberSet set;
+    for (unsigned k : numbers)
+        set += NumberSet::Of(k);
+    return set;
+}
 
 // A board drawn as rooms: one string per row, one letter per cell; cells of
 // different letters are divided by a thick edge. Givens use the same shape,

@@ -5,18 +5,10 @@
 namespace qv::test {
 namespace {
 
-NumberSet Set(std::initializer_list<unsigned> numbers)
-{
-    NumberSet s;
-    for (unsigned k : numbers)
-        s += NumberSet::Of(k);
-    return s;
-}
-
 TEST(NumberSetTest, RangesAreCutAt15AndOfIgnoresLargeNumbers)
 {
     EXPECT_TRUE(NumberSet::Range(0).Empty());
-    EXPECT_EQ(NumberSet::Range(3), Set({1, 2, 3}));
+    EXPECT_EQ(NumberSet::Range(3), SetOf({1, 2, 3}));
     EXPECT_EQ(NumberSet::Range(15).Bits(), 0xFFFE);
     EXPECT_EQ(NumberSet::Range(3200), NumberSet::Range(15));
     EXPECT_TRUE(NumberSet::Of(16).Empty());
@@ -43,7 +35,7 @@ TEST(RoomAnalysisTest, AllThickGivesOneCellRoomsInReadingOrder)
             const RoomRecord& room = board->RoomOf(r, c);
             EXPECT_EQ(board->Cell(r, c).Room, (r - 1) * 3 + c);
             EXPECT_EQ(room.CellCount, 1);
-            EXPECT_EQ(room.Missing, board->Cell(r, c).Number == 1 ? NumberSet() : Set({1}));
+            EXPECT_EQ(room.Missing, board->Cell(r, c).Number == 1 ? NumberSet() : SetOf({1}));
         }
     }
 }
@@ -90,11 +82,11 @@ TEST(RoomAnalysisTest, ExampleBoardHasFiveRoomsWithTheirGivens)
         NumberSet given, missing;
     };
     for (const Expected& e : std::vector<Expected>{
-             {1, 1, 1, 3, Set({2}), Set({1, 3})},
-             {1, 3, 2, 3, {}, Set({1, 2, 3})},
-             {2, 2, 3, 4, Set({4}), Set({1, 2, 3})},
-             {3, 1, 4, 1, Set({1}), {}},
-             {3, 4, 5, 1, {}, Set({1})},
+             {1, 1, 1, 3, SetOf({2}), SetOf({1, 3})},
+             {1, 3, 2, 3, {}, SetOf({1, 2, 3})},
+             {2, 2, 3, 4, SetOf({4}), SetOf({1, 2, 3})},
+             {3, 1, 4, 1, SetOf({1}), {}},
+             {3, 4, 5, 1, {}, SetOf({1})},
          }) {
         const RoomRecord& room = board->RoomOf(e.row, e.col);
         EXPECT_EQ(board->Cell(e.row, e.col).Room, e.room);
@@ -111,8 +103,8 @@ TEST(RoomAnalysisTest, RoomOfFourWithAGiven3MissesTheOthers)
 {
     RecordingObserver observer;
     auto board = MakeBoard(observer, {"aa", "aa"}, {"..", ".3"});
-    EXPECT_EQ(board->RoomTable[1].Given, Set({3}));
-    EXPECT_EQ(board->RoomTable[1].Missing, Set({1, 2, 4}));
+    EXPECT_EQ(board->RoomTable[1].Given, SetOf({3}));
+    EXPECT_EQ(board->RoomTable[1].Missing, SetOf({1, 2, 4}));
 }
 
 TEST(RoomAnalysisTest, RoomsLargerThanTheirNumbersAreCountedInFull)
@@ -146,8 +138,8 @@ TEST(RoomAnalysisTest, ResetPlayRemovesPlayersNumbersAndRefillsMissing)
     EXPECT_EQ(board->Cell(1, 1).Number, 0);
     EXPECT_EQ(board->Cell(3, 4).Number, 0);
     EXPECT_EQ(board->Cell(1, 2).Number, 2);
-    EXPECT_EQ(board->RoomTable[1].Missing, Set({1, 3}));
-    EXPECT_EQ(board->RoomTable[5].Missing, Set({1}));
+    EXPECT_EQ(board->RoomTable[1].Missing, SetOf({1, 3}));
+    EXPECT_EQ(board->RoomTable[5].Missing, SetOf({1}));
 }
 
 TEST(RoomAnalysisTest, AnalysisMarksNumberedCellsGivenAndLeavesOthers)

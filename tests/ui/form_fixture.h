@@ -28,6 +28,11 @@ private:
 
 inline constexpr double Second = 1.0 / (24 * 3600);
 
+// The 3 x 4 example puzzle as its file holds it.
+inline const std::string ExamplePuzzle =
+    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
+inline const QString CongratulationText = QStringLiteral("　　お　め　で　と　う　　");
+
 // The whole window, shown offscreen, in a working directory of its own, with
 // scripted boxes and a hand-moved clock.
 class FormTest : public ::testing::Test {
@@ -43,6 +48,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         QDir::setCurrent(dir.path());
+        // The game in progress goes to a data folder of the test's own.
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
         auto scripted = std::make_unique<ScriptedBoxes>(log);
         boxes = scripted.get();
         form = std::make_unique<TFormMain>(std::move(scripted), std::make_unique<FakeClock>(now));
@@ -55,6 +62,7 @@ protected:
     {
         form.reset();
         QDir::setCurrent(oldDir);
+        qunsetenv("XDG_DATA_HOME");
         EXPECT_TRUE(log.errors.empty()) << "unexpected error box: " << (log.errors.empty() ? "" : log.errors.front().toStdString());
     }
 
@@ -71,6 +79,20 @@ protected:
     }
 
     void ChooseMenu(int item) { Choose(form->RadioGroupMenu, item); }
+
+    // A new 10 x 10 board, one room of 100 cells, saved as name and opened
+    // for solving.
+    void OpenNewBoardForSolving(const char* name)
+    {
+        ChooseMenu(0);
+        Click(form->ButtonNew);
+        Choose(form->RadioGroupSize, 0);
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonSave);
+        ChooseMenu(1);
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonOpenAll);
+    }
 
     // A click on an item of a radio group, as the user makes it.
     static void Choose(TRadioGroup* group, int item)

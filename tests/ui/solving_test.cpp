@@ -8,16 +8,12 @@
 namespace qv::test {
 namespace {
 
-const std::string Example =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-const QString Congratulation = QStringLiteral("　　お　め　で　と　う　　");
-
 class SolvingTest : public FormTest {
 protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        WriteFile(Path("Quorvantile7.txt"), Example);
+        WriteFile(Path("Quorvantile7.txt"), ExamplePuzzle);
         ChooseMenu(1);
         OpenGame("Quorvantile7.txt");
     }
@@ -91,7 +87,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     ClickBoard(Qt::RightButton, CellPixel(3, 4));
     Choose(form->RadioGroupKazu, 1);
 
-    ASSERT_EQ(log.informations, std::vector<QString>{Congratulation});
+    ASSERT_EQ(log.informations, std::vector<QString>{CongratulationText});
     EXPECT_EQ(EnabledMask(), 395);
     EXPECT_FALSE(form->Timer->isActive());
     EXPECT_EQ(board().AppMode, Mode::Play);
@@ -99,8 +95,8 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")),
               "MemoRecord\r\n" + RecordLine("Quorvantile7", 42, "2026/12/16") + "\r\n");
     const std::string answer = ReadFile(Path("Quorvantile7_Kotae.txt"));
-    EXPECT_EQ(answer.substr(0, Example.size()), Example);
-    EXPECT_EQ(answer.substr(Example.size(), 9), "   9 42\r\n");
+    EXPECT_EQ(answer.substr(0, ExamplePuzzle.size()), ExamplePuzzle);
+    EXPECT_EQ(answer.substr(ExamplePuzzle.size(), 9), "   9 42\r\n");
     EXPECT_FALSE(form->State.UnsavedChanges);
 
     // Taken back and put again: congratulated again, nothing stored again.
@@ -200,13 +196,7 @@ TEST_F(SolvingTest, SideButtonsPlaceNothing)
 
 TEST_F(SolvingTest, LargeRoomsOfferNumbersUpToFourteen)
 {
-    ChooseMenu(0);
-    Click(form->ButtonNew);
-    Choose(form->RadioGroupSize, 0);
-    boxes->fileAnswers.push_back(Path("Big.txt"));
-    Click(form->ButtonSave);
-    ChooseMenu(1);
-    OpenGame("Big.txt");
+    OpenNewBoardForSolving("Big.txt");
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 15);
     Click(form->ButtonStart);
     ClickBoard(Qt::RightButton, CellPixel(5, 5));

@@ -1,0 +1,86 @@
+#include "files/game_in_progress.h"
+
+#include "files/file_errors.h"
+#include "files/puzzle_writer.h"
+#include "files/text_file.h"
+
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view Header = "Quorvantile game in progress 1";
+constexpr std::string_view NameKey = "name ";
+constexpr std::string_view AssistedKey = "assisted ";
+constexpr std::string_view MarksKey = "marks ";
+constexpr std::string_view GameKey = "game";
+
+ConversionError NotAGame(std::size_t lineNumber)
+{
+    return ConversionError("line " + std::to_string(lineNumber) + " of the game in progress cannot be read");
+}
+
+// The value after key on line n, or ConversionError.
+std::string_view Value(const std::vector<std::string>& lines, std::size_t n, std::string_view key)
+{
+    if (n >= lines.size() || !lines[n].starts_with(key))
+        throw NotAGame(n + 1);
+    return std::string_view(lines[n]).substr(key.size());
+}
+
+}  // namespace
+
+GameInProgress CurrentGame(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted)
+{
+    return {state.PuzzleName, assisted, MarksOf(board, marks), SplitLines(PuzzleText(board, state.ElapsedSeconds, true))};
+}
+
+std::string GameInProgressText(const GameInProgress& game)
+{
+    std::string text;
+    const auto line = [&text](std::string_view a, std::string_view b = {}) {
+        text.append(a).append(b).append("\r\n");
+    };
+    line(Header);
+    line(NameKey, game.PuzzleName);
+    line(AssistedKey, game.Assisted ? "1" : "0");
+    line(MarksKey, std::to_string(game.Marks.size()));
+    for (const CellMarks& cell : game.Marks)
+        line(MarkLine(cell));
+    line(GameKey);
+    for (const std::string& gameLine : game.GameLines)
+        line(gameLine);
+    return text;
+}
+
+GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)
+{
+    if (lines.empty() || lines[0] != Header)
+        throw ConversionError("the file is no game in progress of this program");
+    GameInProgress game;
+    game.PuzzleName = Value(lines, 1, NameKey);
+    const std::string_view assisted = Value(lines, 2, AssistedKey);
+    if (assisted != "0" && assisted != "1")
+        throw NotAGame(3);
+    game.Assisted = assisted == "1";
+    const std::string count(Value(lines, 3, MarksKey));
+    std::size_t markCount = 0;
+    std::size_t used = 0;
+    try {
+        markCount = std::stoul(count, &used);
+    } catch (const std::exception&) {
+        throw NotAGame(4);
+    }
+    if (used != count.size() || markCount > lines.size())
+        throw NotAGame(4);
+    std::size_t n = 4;
+    for (; n < 4 + markCount && n < lines.size(); ++n)
+        game.Marks.push_back(ReadMarkLine(lines[n], n + 1));
+    if (n >= lines.size() || lines[n] != GameKey)
+        throw NotAGame(n + 1);
+    game.GameLines.assign(lines.begin() + std::ptrdiff_t(n) + 1, lines.end());
+    return game;
+}
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "files/game_state.h"
+#include "files/pencil_marks_file.h"
+#include "model/board.h"
+#include "model/pencil_marks.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// A game kept for resuming after the program ends: the puzzle with its
+// play log and clock as a saved game holds them, the puzzle's name, the
+// pencil marks, and whether a check or a hint helped.
+struct GameInProgress {
+    std::string PuzzleName;
+    bool Assisted = false;
+    std::vector<CellMarks> Marks;
+    std::vector<std::string> GameLines;
+};
+
+GameInProgress CurrentGame(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted);
+
+std::string GameInProgressText(const GameInProgress& game);
+
+// Throws ConversionError for a text that is no game in progress; the game
+// lines themselves are read as a saved game is.
+GameInProgress ReadGameInProgress(const std::vector<std::string>& lines);
+
+}  // namespace qv

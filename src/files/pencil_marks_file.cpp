@@ -1,0 +1,126 @@
+#include "files/pencil_marks_file.h"
+
+#include "files/file_errors.h"
+#include "files/kest_math.h"
+#include "files/text_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view MarksHeader = "Quorvantile pencil marks 1";
+constexpr std::string_view GameKey = "game ";
+
+ConversionError BadLine(std::size_t lineNumber, std::string_view line)
+{
+    return ConversionError("line " + std::to_string(lineNumber) + " is no pencil mark line: " + std::string(line));
+}
+
+}  // namespace
+
+std::vector<CellMarks> MarksOf(const Board& board, const PencilMarks& marks)
+{
+    std::vector<CellMarks> cells;
+    for (int r = 1; r <= board.RowCount; ++r)
+        for (int c = 1; c <= board.ColCount; ++c)
+            if (const NumberSet set = marks.At(r, c); !set.Empty())
+                cells.push_back({std::uint8_t(r), std::uint8_t(c), set});
+    return cells;
+}
+
+std::string MarkLine(const CellMarks& cell)
+{
+    std::string line = std::to_string(cell.Row) + " " + std::to_string(cell.Col) + " ";
+    for (int k = 1; k <= MaxNumber; ++k)
+        if (cell.Marks.Contains(unsigned(k)))
+            line += IntToHexText(k, 1);
+    return line;
+}
+
+CellMarks ReadMarkLine(std::string_view line, std::size_t lineNumber)
+{
+    std::istringstream in{std::string(line)};
+    int row = 0;
+    int col = 0;
+    std::string digits;
+    std::string rest;
+    if (!(in >> row >> col >> digits) || (in >> rest) || row < 1 || row > MaxBoardSide || col < 1 ||
+        col > MaxBoardSide)
+        throw BadLine(lineNumber, line);
+    CellMarks cell{std::uint8_t(row), std::uint8_t(col), {}};
+    for (const char digit : digits) {
+        const std::size_t k = std::string_view("0123456789ABCDE").find(digit);
+        if (k == 0 || k == std::string_view::npos)
+            throw BadLine(lineNumber, line);
+        cell.Marks += NumberSet::Of(unsigned(k));
+    }
+    return cell;
+}
+
+void PutMarks(const Board& board, PencilMarks& marks, const std::vector<CellMarks>& cells)
+{
+    for (const CellMarks& cell : cells)
+        if (cell.Row <= board.RowCount && cell.Col <= board.ColCount && board.Cell(cell.Row, cell.Col).Number == 0)
+            marks.Set(cell.Row, cell.Col, cell.Marks);
+}
+
+std::string MarksFileName(std::string_view gamePath)
+{
+    return std::string(gamePath) + ".marks";
+}
+
+std::string GameFingerprint(const std::vector<std::string>& gameLines)
+{
+    // FNV-1a over the lines as the writer ends them.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](char c) {
+        hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+    };
+    for (const std::string& line : gameLines) {
+        for (const char c : line)
+            add(c);
+        add('\r');
+        add('\n');
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines,
+                    const std::vector<CellMarks>& cells)
+{
+    const std::string path = MarksFileName(gamePath);
+    if (cells.empty()) {
+        std::error_code error;
+        if (!std::filesystem::remove(path, error) && error)
+            throw FileError(FileAction::Save, path, error.message());
+        return;
+    }
+    std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameLines)};
+    for (const CellMarks& cell : cells)
+        lines.push_back(MarkLine(cell));
+    SaveTextLines(path, lines);
+}
+
+std::vector<CellMarks> ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines)
+{
+    const std::string path = MarksFileName(gamePath);
+    if (!std::filesystem::exists(path))
+        return {};
+    const std::vector<std::string> lines = LoadTextLines(path);
+    if (lines.size() < 2 || lines[0] != MarksHeader || !lines[1].starts_with(GameKey))
+        throw ConversionError(path + " is no pencil marks file");
+    if (lines[1].substr(GameKey.size()) != GameFingerprint(gameLines))
+        return {};
+    std::vector<CellMarks> cells;
+    for (std::size_t n = 2; n < lines.size(); ++n)
+        cells.push_back(ReadMarkLine(lines[n], n + 1));
+    return cells;
+}
+
+}  // namespace qv

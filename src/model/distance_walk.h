@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/board.h"
+
+#include <array>
+#include <utility>
+
+namespace qv {
+
+// Visits the k nearest cells above, below, left and right of (row, col), in
+// that order, fewer where the frame comes first: the cells in which an equal
+// k would stand too close. A direction ends early when visit returns false.
+template <typename Visit>
+void WalkWithinDistance(const Board& board, int row, int col, int k, Visit visit)
+{
+    constexpr std::array<std::pair<int, int>, 4> directions{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+    for (const auto& [dr, dc] : directions) {
+        int r = row + dr;
+        int c = col + dc;
+        for (int steps = 0; steps < k && r >= 1 && r <= board.RowCount && c >= 1 && c <= board.ColCount; ++steps) {
+            if (!visit(r, c))
+                break;
+            r += dr;
+            c += dc;
+        }
+    }
+}
+
+// Visits every cell of the room of (row, col), the cell itself included.
+template <typename Visit>
+void ForEachCellOfRoom(const Board& board, int row, int col, Visit visit)
+{
+    const std::uint16_t room = board.Cell(row, col).Room;
+    for (int r = 1; r <= board.RowCount; ++r)
+        for (int c = 1; c <= board.ColCount; ++c)
+            if (board.Cell(r, c).Room == room)
+                visit(r, c);
+}
+
+}  // namespace qv

@@ -1,0 +1,217 @@
+// Playing beyond the described window: keys over the board, redo, pencil
+// marks, why a move was refused, and the game kept for resuming.
+
+#include "ui/form_main.h"
+
+#include "files/best_time_records.h"
+#include "files/file_errors.h"
+#include "files/game_in_progress.h"
+#include "files/puzzle_reader.h"
+#include "files/text_file.h"
+#include "ui/board_image_widget.h"
+#include "ui/refusal_text.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+
+#include <filesystem>
+
+namespace qv {
+
+namespace {
+
+// X11 and Wayland key codes of the digit row, 1 to 9 and then 0: with
+// Shift held the key reports a symbol, but its place still tells the digit.
+constexpr quint32 DigitRowFirstCode = 10;
+constexpr quint32 DigitRowLastCode = 19;
+
+std::optional<int> DigitOf(const QKeyEvent& key)
+{
+    if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9)
+        return key.key() - Qt::Key_0;
+    const quint32 code = key.nativeScanCode();
+    if (code >= DigitRowFirstCode && code <= DigitRowLastCode)
+        return int(code - DigitRowFirstCode + 1) % 10;
+    return std::nullopt;
+}
+
+const QString KeyHelp = QStringLiteral("キー：数字で入れる，0かDeleteで消す．10から14は1に続けてすぐ0から4．Shift+数字でメモ．Ctrl+Zで戻る，Ctrl+Yでやり直す．");
+
+}  // namespace
+
+std::optional<CellPos> TFormMain::PointerCell() const
+{
+    if (!BoardImage)
+        return std::nullopt;
+    // A pointer that has not moved since the window opened is found where it rests.
+    const QPoint resting = BoardImageHost->mapFromGlobal(QCursor::pos());
+    const TPoint at = pointer_.value_or(TPoint{resting.x(), resting.y()});
+    if (!BoardImageHost->rect().contains(at.X, at.Y))
+        return std::nullopt;
+    const NodePos cell = CellAtPoint(*board_, BoardImage->PixelToWorld(at.X, at.Y));
+    if (!IsCell(*board_, cell))
+        return std::nullopt;
+    return CellPos{std::uint8_t(cell.Row), std::uint8_t(cell.Col)};
+}
+
+bool TFormMain::PlayKeyDown(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && key.key() == Qt::Key_Z) {
+        if (ButtonUndo->isEnabled())
+            ButtonUndoClick();
+        return true;
+    }
+    if ((mods == Qt::ControlModifier && key.key() == Qt::Key_Y) ||
+        (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_Z)) {
+        if (ButtonRedo->isEnabled())
+            ButtonRedoClick();
+        return true;
+    }
+    const bool erase = key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace;
+    const std::optional<int> digit = erase ? std::optional<int>(0) : DigitOf(key);
+    if (!digit || (mods & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const std::optional<CellPos> cell = PointerCell();
+    if (board_->AppMode != Mode::Play || !cell)
+        return true;
+    const EntryKind kind = (mods & Qt::ShiftModifier) && !erase ? EntryKind::Mark : EntryKind::Number;
+    const int roomCells = erase ? 0 : board_->RoomOf(cell->Row, cell->Col).CellCount;
+    for (const KeyEntry& entry : numberKeys_.Digit(kind, cell->Row, cell->Col, roomCells, *digit))
+        EnterKeyEntry(entry);
+    if (numberKeys_.Waiting())
+        keyWaitTimer_->start();
+    return true;
+}
+
+void TFormMain::FlushWaitingKey()
+{
+    keyWaitTimer_->stop();
+    if (const std::optional<KeyEntry> entry = numberKeys_.Flush())
+        EnterKeyEntry(*entry);
+}
+
+void TFormMain::EnterKeyEntry(const KeyEntry& entry)
+{
+    if (board_->AppMode != Mode::Play)
+        return;
+    if (entry.Kind == EntryKind::Mark) {
+        if (history_->ToggleMark(entry.Row, entry.Col, entry.Number))
+            AfterPlayChange();
+        BoardImageHost->repaint();
+        return;
+    }
+    // As choosing the number and clicking the cell would; emptying keeps
+    // the chosen number.
+    if (entry.Number > 0 && entry.Number != board_->CurrentNumber)
+        board_->SelectNumber(entry.Number);
+    PlayMove(entry.Row, entry.Col, entry.Number);
+    BoardImageHost->repaint();
+    State.UnsavedChanges = true;
+    CheckCompletion();
+}
+
+void TFormMain::PlayMove(int row, int col, int k)
+{
+    const Refusal refusal = history_->PlaceNumber(row, col, k);
+    if (refusal.Reason == RefusalReason::None)
+        AfterPlayChange();
+    else
+        ShowRefusal(refusal, row, col, k);
+}
+
+void TFormMain::AfterPlayChange()
+{
+    ClearHighlights();
+    SetStatus({});
+    autosaveTimer_->start();
+}
+
+void TFormMain::ButtonRedoClick()
+{
+    history_->Redo();
+    AfterPlayChange();
+}
+
+void TFormMain::CheckBoxMemoClick()
+{
+    history_->AutoRemoval = CheckBoxMemo->isChecked();
+}
+
+void TFormMain::SetRedoEnabled(bool enabled)
+{
+    ButtonRedo->setEnabled(enabled);
+}
+
+// Without news, the line tells the keys, where a player looks for them.
+void TFormMain::SetStatus(const QString& text)
+{
+    LabelStatus->setText(text.isEmpty() ? KeyHelp : text);
+}
+
+void TFormMain::ShowRefusal(const Refusal& refusal, int row, int col, int k)
+{
+    SetStatus(QString::fromStdString(RefusalText(*board_, refusal, row, col, k)));
+    ClearHighlights();
+    for (std::size_t n = 0; n < refusal.CellCount; ++n)
+        Highlight(refusal.Cells[n], CellHighlight::Refusal);
+    if (refusal.CellCount > 0)
+        refusalTimer_->start();
+}
+
+void TFormMain::Highlight(CellPos cell, CellHighlight highlight)
+{
+    highlights_.Set(cell.Row, cell.Col, highlight);
+    DrawCell(std::uint8_t(2 * cell.Row - 1), std::uint8_t(2 * cell.Col - 1));
+}
+
+void TFormMain::ClearHighlights()
+{
+    refusalTimer_->stop();
+    for (const CellPos cell : highlights_.Clear())
+        DrawCell(std::uint8_t(2 * cell.Row - 1), std::uint8_t(2 * cell.Col - 1));
+}
+
+void TFormMain::AutosaveNow()
+{
+    if (board_->MoveCount == 0 && marks_->Empty())
+        return;   // nothing to come back to
+    saver_->Save(GameInProgressText(CurrentGame(*board_, *marks_, State, assisted_)));
+}
+
+void TFormMain::OfferResume()
+{
+    const std::string& path = saver_->Path();
+    if (!std::filesystem::exists(path))
+        return;
+    GameInProgress game;
+    try {
+        game = ReadGameInProgress(LoadTextLines(path));
+        if (!boxes_->Confirm(QStringLiteral("途中のゲームがあります．再開しますか ? "))) {
+            saver_->Remove();
+            return;
+        }
+        LoadRecords(State);
+        ReadPuzzleText(*board_, State, *this, game.GameLines, true);
+    } catch (const std::exception& e) {
+        // Kept aside, so that the question does not come back and nothing is lost.
+        std::error_code ignored;
+        std::filesystem::rename(path, path + ".bad", ignored);
+        boxes_->ShowError(QStringLiteral("途中のゲームを読めませんでした：") + QString::fromUtf8(e.what()));
+        return;
+    }
+    MemoMondai = game.GameLines;
+    history_->Restart();
+    PutMarks(*board_, *marks_, game.Marks);
+    if (game.PuzzleName.empty())
+        State.BestTime = 0;   // the sample, as at start
+    else
+        SetPuzzleName(State, *this, game.PuzzleName);
+    assisted_ = game.Assisted;
+    RadioGroupMenu->SetItemIndex(1);
+    RadioGroupMenuClick();
+    ButtonMask(459);   // as after Pause: Continue counts on from the kept time
+    DrawBoard();
+}
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "ui/game_saver.h"
+
+#include "disk/safe_save.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace qv {
+
+GameSaver::GameSaver(std::string path, std::function<void(const std::string&)> onError)
+    : path_(std::move(path)), onError_(std::move(onError)), thread_([this] { Run(); })
+{
+}
+
+GameSaver::~GameSaver()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void GameSaver::Save(std::string text)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = Job::Write;
+        text_ = std::move(text);
+    }
+    wake_.notify_one();
+}
+
+void GameSaver::Remove()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = Job::Remove;
+        text_.clear();
+    }
+    wake_.notify_one();
+}
+
+void GameSaver::Flush()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return job_ == Job::None && !busy_; });
+}
+
+void GameSaver::Run()
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return job_ != Job::None || stopping_; });
+        if (job_ == Job::None)
+            return;
+        const Job job = job_;
+        const std::string text = std::move(text_);
+        job_ = Job::None;
+        busy_ = true;
+        lock.unlock();
+        Do(job, text);
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+void GameSaver::Do(Job job, const std::string& text)
+{
+    try {
+        const std::filesystem::path path(path_);
+        if (job == Job::Remove) {
+            std::filesystem::remove(path);
+            return;
+        }
+        std::filesystem::create_directories(path.parent_path());
+        SaveFileContent(path_, text);
+    } catch (const std::exception& e) {
+        onError_(e.what());
+    }
+}
+
+}  // namespace qv

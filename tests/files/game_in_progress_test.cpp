@@ -1,0 +1,129 @@
+#include "files/file_errors.h"
+#include "files/game_in_progress.h"
+#include "files/puzzle_reader.h"
+#include "files/text_file.h"
+#include "model/board_fixture.h"
+#include "recording_window.h"
+#include "scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv::test {
+namespace {
+
+TEST(MarkLineTest, NumbersAsHexDigitsInAscendingOrder)
+{
+    const struct {
+        CellMarks cell;
+        const char* line;
+    } cases[]{
+        {{1, 1, SetOf({1})}, "1 1 1"},
+        {{3, 5, SetOf({10, 3, 1})}, "3 5 13A"},
+        {{127, 127, SetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})}, "127 127 123456789ABCDE"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MarkLine(c.cell), c.line);
+        const CellMarks back = ReadMarkLine(c.line, 1);
+        EXPECT_EQ(std::tie(back.Row, back.Col), std::tie(c.cell.Row, c.cell.Col)) << c.line;
+        EXPECT_EQ(back.Marks, c.cell.Marks) << c.line;
+    }
+}
+
+TEST(MarkLineTest, ALineThatIsNoMarkLineIsAConversionError)
+{
+    for (const char* line : {"", "1 1", "1 1 0", "1 1 F", "1 1 a", "0 1 1", "1 128 1", "1 1 1 1", "x 1 1", "1 1 1x"})
+        EXPECT_THROW(ReadMarkLine(line, 7), ConversionError) << '"' << line << '"';
+}
+
+class MarksFileTest : public ::testing::Test {
+protected:
+    ScratchDirectory scratch;
+    RecordingObserver observer;
+    std::unique_ptr<Board> board = MakeBoard(observer, {"aab", "ccb"}, {"...", "..1"});
+    const std::vector<std::string> gameLines{"   2   3", "game text"};
+    const std::vector<CellMarks> cells{{1, 1, SetOf({1, 2})}, {2, 2, SetOf({2})}};
+};
+
+TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
+{
+    WriteMarksFile("g.txt", gameLines, cells);
+    EXPECT_TRUE(std::filesystem::exists("g.txt.marks"));
+    const std::vector<CellMarks> back = ReadMarksFile("g.txt", gameLines);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].Marks, SetOf({2}));
+    EXPECT_TRUE(ReadMarksFile("g.txt", {"   2   3", "another game"}).empty());
+    EXPECT_TRUE(ReadMarksFile("other.txt", gameLines).empty());
+}
+
+TEST_F(MarksFileTest, SavingAGameWithoutMarksRemovesTheOlderMarks)
+{
+    WriteMarksFile("g.txt", gameLines, cells);
+    WriteMarksFile("g.txt", gameLines, {});
+    EXPECT_FALSE(std::filesystem::exists("g.txt.marks"));
+    EXPECT_NO_THROW(WriteMarksFile("g.txt", gameLines, {}));
+}
+
+TEST_F(MarksFileTest, AMarksFileThatCannotBeReadIsAnErrorNamingIt)
+{
+    SaveTextLines("g.txt.marks", {"something else"});
+    EXPECT_THROW(ReadMarksFile("g.txt", gameLines), ConversionError);
+    SaveTextLines("g.txt.marks", {"Quorvantile pencil marks 1", "game " + GameFingerprint(gameLines), "1 1 Z"});
+    EXPECT_THROW(ReadMarksFile("g.txt", gameLines), ConversionError);
+}
+
+TEST_F(MarksFileTest, MarksGoOnlyToEmptyCellsOfTheBoard)
+{
+    PencilMarks marks;
+    PutMarks(*board, marks, {{1, 1, SetOf({1})}, {2, 3, SetOf({2})}, {3, 1, SetOf({3})}, {1, 4, SetOf({4})}});
+    EXPECT_EQ(marks.At(1, 1), SetOf({1}));
+    EXPECT_EQ(marks.At(2, 3), NumberSet());
+    EXPECT_EQ(MarksOf(*board, marks).size(), 1u);
+}
+
+TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
+{
+    RecordingWindow window;
+    auto board = MakeBoard(window, {"aab", "ccb"});
+    board->AppMode = Mode::Play;
+    board->PlaceNumber(1, 1, 2);
+    board->PlaceNumber(2, 1, 1);
+    PencilMarks marks;
+    marks.Set(1, 2, SetOf({1, 14}));
+    GameState state;
+    state.PuzzleName = "QuorvantileG";
+    state.ElapsedSeconds = 125;
+
+    const std::string text = GameInProgressText(CurrentGame(*board, marks, state, true));
+    const GameInProgress game = ReadGameInProgress(SplitLines(text));
+    EXPECT_EQ(game.PuzzleName, "QuorvantileG");
+    EXPECT_TRUE(game.Assisted);
+    ASSERT_EQ(game.Marks.size(), 1u);
+    EXPECT_EQ(game.Marks[0].Marks, SetOf({1, 14}));
+
+    auto again = MakeBoard(window, {"a"});
+    GameState readState;
+    ReadPuzzleText(*again, readState, window, game.GameLines, true);
+    EXPECT_EQ(readState.ElapsedSeconds, 125);
+    EXPECT_EQ(again->MoveCount, 2);
+    EXPECT_EQ(again->Cell(2, 1).Number, 1);
+}
+
+TEST(GameInProgressTest, ATextThatIsNoGameInProgressIsAConversionError)
+{
+    const std::vector<std::vector<std::string>> texts{
+        {},
+        {"Quorvantile game in progress 2", "name x", "assisted 0", "marks 0", "game"},
+        {"Quorvantile game in progress 1", "assisted 0", "marks 0", "game"},
+        {"Quorvantile game in progress 1", "name x", "assisted 2", "marks 0", "game"},
+        {"Quorvantile game in progress 1", "name x", "assisted 0", "marks -1", "game"},
+        {"Quorvantile game in progress 1", "name x", "assisted 0", "marks 2", "1 1 1", "game"},
+        {"Quorvantile game in progress 1", "name x", "assisted 0", "marks 0"},
+    };
+    for (const auto& lines : texts)
+        EXPECT_THROW(ReadGameInProgress(lines), ConversionError) << (lines.empty() ? "empty" : lines[0]);
+}
+
+}  // namespace
+}  // namespace qv::test
