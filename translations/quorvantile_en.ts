@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Assist</name>
+    <message>
+        <source>%1行%2列</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1個</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>ヒント：%1は%2です．この部屋で%2が入るのはここだけです．</source>
+        <translation>Hint: %1 is %2. It is the only place left for %2 in this room.</translation>
+    </message>
+    <message>
+        <source>ヒント：%1は%2です．このマスに入る数はほかにありません．</source>
+        <translation>Hint: %1 is %2. No other number fits this cell.</translation>
+    </message>
+    <message>
+        <source>ヒント：%1に入る数がありません．入れた数に間違いがあります．</source>
+        <translation>Hint: no number fits %1. A number entered is wrong.</translation>
+    </message>
+    <message>
+        <source>ヒント：この部屋には%1が入る場所がありません．入れた数に間違いがあります．</source>
+        <translation>Hint: this room has no place left for %1. A number entered is wrong.</translation>
+    </message>
+    <message>
+        <source>ヒント：規則だけで決まるマスは見つかりません．</source>
+        <translation>Hint: no cell follows from the rules alone.</translation>
+    </message>
+    <message>
+        <source>答え合わせ：間違いはありません．</source>
+        <translation>Check: no mistakes.</translation>
+    </message>
+    <message>
+        <source>答え合わせ：間違っている数が%1あります．</source>
+        <translation>Check: %1 numbers are wrong.</translation>
+    </message>
+    <message>
+        <source>答え合わせ：この問題には解がありません．</source>
+        <translation>Check: this puzzle has no solution. </translation>
+    </message>
+    <message>
+        <source>答え合わせ：この問題は解が一つに決まりません．</source>
+        <translation>Check: this puzzle has more than one solution. </translation>
+    </message>
+    <message>
+        <source>規則に反する数はありません．</source>
+        <translation>No number breaks the rules.</translation>
+    </message>
+    <message>
+        <source>規則に反する数が%1あります．</source>
+        <translation>%1 numbers break the rules.</translation>
+    </message>
+    <message>
+        <source>答え合わせ：時間内に答えが出ませんでした．</source>
+        <translation>Check: no answer in time.</translation>
+    </message>
+    <message>
+        <source>全角</source>
+        <translation>halfwidth</translation>
+    </message>
+    <message>
+        <source>最初から入っている数は変更できません．</source>
+        <translation>A given number cannot be changed.</translation>
+    </message>
+    <message>
+        <source>この部屋にはもう%1があります．</source>
+        <translation>This room already has a %1.</translation>
+    </message>
+    <message>
+        <source>この部屋は%1マスなので%2は入りません．</source>
+        <translation>This room has %1 cells, so %2 does not fit.</translation>
+    </message>
+    <message>
+        <source>同じ列の%1が近すぎます．間に%1マス以上必要です．</source>
+        <translation>The %1 in the same line is too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>これ以上は記録できません．</source>
+        <translation>No more moves can be recorded.</translation>
+    </message>
+</context>
+<context>
     <name>Composing</name>
     <message>
         <source>初級</source>
@@ -374,6 +457,58 @@
     <message>
         <source>作成できませんでした</source>
         <translation>Could not generate</translation>
+    </message>
+    <message>
+        <source>途中経過を保存できません：%1</source>
+        <translation>Cannot keep the game in progress: %1</translation>
+    </message>
+    <message>
+        <source>補助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>答え合わせ</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>メモ自動消去</source>
+        <translation>Clear marks</translation>
+    </message>
+    <message>
+        <source>メモを読めませんでした：%1</source>
+        <translation>Could not read the pencil marks: %1</translation>
+    </message>
+    <message>
+        <source>答え合わせかヒントを使ったので，記録には残しません．</source>
+        <translation>A check or a hint was used, so the time is not recorded.</translation>
+    </message>
+    <message>
+        <source>キー：数字で入れる，0かDeleteで消す．10から14は1に続けてすぐ0から4．Shift+数字でメモ．Ctrl+Zで戻る，Ctrl+Yでやり直す．</source>
+        <translation>Keys: a digit enters it, 0 or Delete empties. For 10 to 14, 1 then quickly 0 to 4. Shift+digit: pencil mark. Ctrl+Z undo, Ctrl+Y redo.</translation>
+    </message>
+    <message>
+        <source>途中のゲームがあります．再開しますか ? </source>
+        <translation>A game was left unfinished. Resume it?</translation>
+    </message>
+    <message>
+        <source>途中のゲームを読めませんでした：%1</source>
+        <translation>Could not read the unfinished game: %1</translation>
+    </message>
+    <message>
+        <source>答え合わせをしています…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
     </message>
 </context>
 </TS>

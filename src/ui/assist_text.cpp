@@ -2,53 +2,67 @@
 
 #include "ui/refusal_text.h"
 
+#include <QCoreApplication>
+
 namespace qv {
 
 namespace {
 
-std::string CellName(const Hint& hint)
+QString Text(const char* japanese)
 {
-    return FullWidthNumber(hint.Row) + "行" + FullWidthNumber(hint.Col) + "列";
+    return QCoreApplication::translate("Assist", japanese);
 }
 
-std::string Count(std::size_t n)
+QString CellName(const Hint& hint)
 {
-    return FullWidthNumber(int(n)) + "個";
+    return Text(QT_TRANSLATE_NOOP("Assist", "%1行%2列")).arg(SentenceNumber(hint.Row), SentenceNumber(hint.Col));
+}
+
+QString Count(std::size_t n)
+{
+    return Text(QT_TRANSLATE_NOOP("Assist", "%1個")).arg(SentenceNumber(int(n)));
 }
 
 }  // namespace
 
-std::string HintText(const Hint& hint)
+QString HintText(const Hint& hint)
 {
-    const std::string k = FullWidthNumber(hint.Number);
+    const QString k = SentenceNumber(hint.Number);
     switch (hint.Reason) {
     case HintReason::OnlyPlaceInRoom:
-        return "ヒント：" + CellName(hint) + "は" + k + "です．この部屋で" + k + "が入るのはここだけです．";
+        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．この部屋で%2が入るのはここだけです．"))
+            .arg(CellName(hint), k);
     case HintReason::OnlyNumberForCell:
-        return "ヒント：" + CellName(hint) + "は" + k + "です．このマスに入る数はほかにありません．";
+        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．このマスに入る数はほかにありません．"))
+            .arg(CellName(hint), k);
     case HintReason::NoNumberForCell:
-        return "ヒント：" + CellName(hint) + "に入る数がありません．入れた数に間違いがあります．";
+        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：%1に入る数がありません．入れた数に間違いがあります．"))
+            .arg(CellName(hint));
     case HintReason::NoPlaceInRoom:
-        return "ヒント：この部屋には" + k + "が入る場所がありません．入れた数に間違いがあります．";
+        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：この部屋には%1が入る場所がありません．入れた数に間違いがあります．"))
+            .arg(k);
     case HintReason::None: break;
     }
-    return "ヒント：規則だけで決まるマスは見つかりません．";
+    return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：規則だけで決まるマスは見つかりません．"));
 }
 
-std::string CheckText(const CheckResult& result)
+QString CheckText(const CheckResult& result)
 {
     const std::size_t n = result.Marked.size();
     switch (result.Outcome) {
     case Verdict::Unique:
-        return n == 0 ? "答え合わせ：間違いはありません．" : "答え合わせ：間違っている数が" + Count(n) + "あります．";
+        return n == 0 ? Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：間違いはありません．"))
+                      : Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：間違っている数が%1あります．")).arg(Count(n));
     case Verdict::NoSolution:
     case Verdict::Several:
-        return std::string(result.Outcome == Verdict::NoSolution ? "答え合わせ：この問題には解がありません．"
-                                                                 : "答え合わせ：この問題は解が一つに決まりません．") +
-               (n == 0 ? "規則に反する数はありません．" : "規則に反する数が" + Count(n) + "あります．");
+        return (result.Outcome == Verdict::NoSolution
+                    ? Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：この問題には解がありません．"))
+                    : Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：この問題は解が一つに決まりません．"))) +
+               (n == 0 ? Text(QT_TRANSLATE_NOOP("Assist", "規則に反する数はありません．"))
+                       : Text(QT_TRANSLATE_NOOP("Assist", "規則に反する数が%1あります．")).arg(Count(n)));
     case Verdict::Unknown: break;
     }
-    return "答え合わせ：時間内に答えが出ませんでした．";
+    return Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：時間内に答えが出ませんでした．"));
 }
 
 }  // namespace qv

@@ -3,12 +3,12 @@
 #include "solver/check.h"
 #include "solver/hint.h"
 
-#include <string>
+#include <QString>
 
 namespace qv {
 
-// One Japanese sentence or two on a hint and on a check.
-std::string HintText(const Hint& hint);
-std::string CheckText(const CheckResult& result);
+// One sentence or two on a hint and on a check.
+QString HintText(const Hint& hint);
+QString CheckText(const CheckResult& result);
 
 }  // namespace qv

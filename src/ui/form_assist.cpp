@@ -46,7 +46,7 @@ void TFormMain::StartAssist(bool check)
             numbers.push_back(board_->Cell(r, c).Number);
             entered.push_back(board_->Cell(r, c).Editable && board_->Cell(r, c).Number > 0);
         }
-    SetStatus(check ? QStringLiteral("答え合わせをしています…") : QStringLiteral("ヒントを探しています…"));
+    SetStatus(check ? tr("答え合わせをしています…") : tr("ヒントを探しています…"));
     const std::uint32_t version = history_->Version();
     assistCancel_ = false;
     assistThread_ = std::thread([this, check, version, puzzle = std::move(puzzle), numbers = std::move(numbers),
@@ -72,7 +72,7 @@ void TFormMain::ShowCheck(const CheckResult& result, std::uint32_t version)
     ClearHighlights();
     for (const CellPos cell : result.Marked)
         Highlight(cell, CellHighlight::Wrong);
-    SetStatus(QString::fromStdString(CheckText(result)));
+    SetStatus(CheckText(result));
     MarkAssisted();
 }
 
@@ -83,7 +83,7 @@ void TFormMain::ShowHint(const Hint& hint, std::uint32_t version)
     ClearHighlights();
     if (hint.Row > 0)
         Highlight({std::uint8_t(hint.Row), std::uint8_t(hint.Col)}, CellHighlight::Hint);
-    SetStatus(QString::fromStdString(HintText(hint)));
+    SetStatus(HintText(hint));
     MarkAssisted();
 }
 

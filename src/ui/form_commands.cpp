@@ -131,7 +131,7 @@ void TFormMain::LoadMarksBeside(const std::string& gamePath)
     try {
         PutMarks(*board_, *marks_, ReadMarksFile(gamePath, MemoMondai));
     } catch (const std::exception& e) {
-        SetStatus(QStringLiteral("メモを読めませんでした：") + QString::fromUtf8(e.what()));
+        SetStatus(tr("メモを読めませんでした：%1").arg(QString::fromUtf8(e.what())));
     }
 }
 

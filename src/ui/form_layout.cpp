@@ -193,7 +193,7 @@ void TFormMain::BuildMainPanel()
 // The switch and the status line, in the panel's column of buttons.
 void TFormMain::BuildHojoPanel()
 {
-    CheckBoxMemo = new QCheckBox(QStringLiteral("メモ自動消去"), PanelHojo);
+    CheckBoxMemo = new QCheckBox(tr("メモ自動消去"), PanelHojo);
     CheckBoxMemo->setGeometry(8, 134, 122, 24);
     CheckBoxMemo->setFocusPolicy(Qt::NoFocus);
     SetTextColor(CheckBoxMemo, Qt::black);

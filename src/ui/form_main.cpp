@@ -73,7 +73,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
             .toStdString(),
         [this](const std::string& message) {
             QMetaObject::invokeMethod(
-                this, [this, message] { SetStatus(QStringLiteral("途中経過を保存できません：") + QString::fromStdString(message)); },
+                this, [this, message] { SetStatus(tr("途中経過を保存できません：%1").arg(QString::fromStdString(message))); },
                 Qt::QueuedConnection);
         });
 

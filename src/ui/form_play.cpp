@@ -35,7 +35,8 @@ std::optional<int> DigitOf(const QKeyEvent& key)
     return std::nullopt;
 }
 
-const QString KeyHelp = QStringLiteral("キー：数字で入れる，0かDeleteで消す．10から14は1に続けてすぐ0から4．Shift+数字でメモ．Ctrl+Zで戻る，Ctrl+Yでやり直す．");
+constexpr const char* KeyHelp =
+    QT_TRANSLATE_NOOP("qv::TFormMain", "キー：数字で入れる，0かDeleteで消す．10から14は1に続けてすぐ0から4．Shift+数字でメモ．Ctrl+Zで戻る，Ctrl+Yでやり直す．");
 
 }  // namespace
 
@@ -146,12 +147,12 @@ void TFormMain::SetRedoEnabled(bool enabled)
 // Without news, the line tells the keys, where a player looks for them.
 void TFormMain::SetStatus(const QString& text)
 {
-    LabelStatus->setText(text.isEmpty() ? KeyHelp : text);
+    LabelStatus->setText(text.isEmpty() ? tr(KeyHelp) : text);
 }
 
 void TFormMain::ShowRefusal(const Refusal& refusal, int row, int col, int k)
 {
-    SetStatus(QString::fromStdString(RefusalText(*board_, refusal, row, col, k)));
+    SetStatus(RefusalText(*board_, refusal, row, col, k));
     ClearHighlights();
     for (std::size_t n = 0; n < refusal.CellCount; ++n)
         Highlight(refusal.Cells[n], CellHighlight::Refusal);
@@ -187,7 +188,7 @@ void TFormMain::OfferResume()
     GameInProgress game;
     try {
         game = ReadGameInProgress(LoadTextLines(path));
-        if (!boxes_->Confirm(QStringLiteral("途中のゲームがあります．再開しますか ? "))) {
+        if (!boxes_->Confirm(tr("途中のゲームがあります．再開しますか ? "))) {
             saver_->Remove();
             return;
         }
@@ -197,7 +198,7 @@ void TFormMain::OfferResume()
         // Kept aside, so that the question does not come back and nothing is lost.
         std::error_code ignored;
         std::filesystem::rename(path, path + ".bad", ignored);
-        boxes_->ShowError(QStringLiteral("途中のゲームを読めませんでした：") + QString::fromUtf8(e.what()));
+        boxes_->ShowError(tr("途中のゲームを読めませんでした：%1").arg(QString::fromUtf8(e.what())));
         return;
     }
     MemoMondai = game.GameLines;

@@ -1,27 +1,42 @@
 #include "ui/refusal_text.h"
 
+#include <QCoreApplication>
+
 namespace qv {
 
-std::string FullWidthNumber(int k)
+namespace {
+
+QString Text(const char* japanese)
 {
-    // U+FF10 + d for each digit d.
-    std::string text;
-    for (const char digit : std::to_string(k))
-        text.append("\xEF\xBC").push_back(char(0x90 + (digit - '0')));
-    return text;
+    return QCoreApplication::translate("Assist", japanese);
 }
 
-std::string RefusalText(const Board& board, const Refusal& refusal, int row, int col, int k)
+}  // namespace
+
+QString SentenceNumber(int k)
 {
-    const std::string number = FullWidthNumber(k);
+    QString digits = QString::number(k);
+    // The translation of this word tells whether the language writes
+    // full-width digits; untranslated, it is Japanese, which does.
+    if (Text(QT_TRANSLATE_NOOP("Assist", "全角")) != QStringLiteral("全角"))
+        return digits;
+    for (QChar& digit : digits)
+        digit = QChar(u'０' + (digit.unicode() - u'0'));
+    return digits;
+}
+
+QString RefusalText(const Board& board, const Refusal& refusal, int row, int col, int k)
+{
+    const QString number = SentenceNumber(k);
     switch (refusal.Reason) {
-    case RefusalReason::GivenCell: return "最初から入っている数は変更できません．";
-    case RefusalReason::RoomHolds: return "この部屋にはもう" + number + "があります．";
+    case RefusalReason::GivenCell: return Text(QT_TRANSLATE_NOOP("Assist", "最初から入っている数は変更できません．"));
+    case RefusalReason::RoomHolds: return Text(QT_TRANSLATE_NOOP("Assist", "この部屋にはもう%1があります．")).arg(number);
     case RefusalReason::RoomTooSmall:
-        return "この部屋は" + FullWidthNumber(board.RoomTable[board.Cell(row, col).Room].CellCount) + "マスなので" +
-               number + "は入りません．";
-    case RefusalReason::TooClose: return "同じ列の" + number + "が近すぎます．間に" + number + "マス以上必要です．";
-    case RefusalReason::LogFull: return "これ以上は記録できません．";
+        return Text(QT_TRANSLATE_NOOP("Assist", "この部屋は%1マスなので%2は入りません．"))
+            .arg(SentenceNumber(board.RoomTable[board.Cell(row, col).Room].CellCount), number);
+    case RefusalReason::TooClose:
+        return Text(QT_TRANSLATE_NOOP("Assist", "同じ列の%1が近すぎます．間に%1マス以上必要です．")).arg(number);
+    case RefusalReason::LogFull: return Text(QT_TRANSLATE_NOOP("Assist", "これ以上は記録できません．"));
     case RefusalReason::None:
     case RefusalReason::AlreadyEmpty: break;
     }

@@ -3,15 +3,16 @@
 #include "model/board.h"
 #include "model/refusal.h"
 
-#include <string>
+#include <QString>
 
 namespace qv {
 
-// k in full-width digits, as the window writes numbers.
-std::string FullWidthNumber(int k);
+// k as the window's language writes numbers in a sentence: full-width
+// digits in Japanese.
+QString SentenceNumber(int k);
 
-// One short Japanese sentence on why placing k in (row, col) was refused;
-// empty when there is nothing to say.
-std::string RefusalText(const Board& board, const Refusal& refusal, int row, int col, int k);
+// One short sentence on why placing k in (row, col) was refused; empty when
+// there is nothing to say.
+QString RefusalText(const Board& board, const Refusal& refusal, int row, int col, int k);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 
 #include "platform/boxes.h"
+#include "ui/refusal_text.h"
 #include "ui/window_language.h"
 
 #include <QApplication>
@@ -104,6 +105,9 @@ TEST_F(EnglishWindowTest, CaptionsMessagesAndQtsOwnTextsAreEnglish)
     EXPECT_EQ(form->RadioGroupMenu->title(), QStringLiteral("Choose"));
     EXPECT_EQ(form->ButtonUndo->text(), QStringLiteral("Undo"));
     EXPECT_EQ(form->ButtonFit->text(), QStringLiteral("Show all"));
+    EXPECT_EQ(form->ButtonRedo->text(), QStringLiteral("Redo"));
+    EXPECT_EQ(form->ButtonGenerate->text(), QStringLiteral("Generate"));
+    EXPECT_EQ(SentenceNumber(12), QStringLiteral("12"));
     EXPECT_EQ(form->PanelSetsumei->Caption(), QStringLiteral("Hold for help"));
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0m 0s"));
     EXPECT_EQ(form->MemoSetsumei->document()->blockCount(), 33);
@@ -126,6 +130,9 @@ TEST_F(JapaneseWindowTest, DescribedTextsStayAndQtSpeaksJapanese)
     EXPECT_EQ(form->RadioGroupMenu->title(), QStringLiteral("選んでください"));
     EXPECT_EQ(form->ButtonUndo->text(), QStringLiteral("一手戻る"));
     EXPECT_EQ(form->ButtonFit->text(), QStringLiteral("全体表示"));
+    EXPECT_EQ(form->ButtonRedo->text(), QStringLiteral("やり直し"));
+    EXPECT_EQ(form->ButtonGenerate->text(), QStringLiteral("自動作成"));
+    EXPECT_EQ(SentenceNumber(12), QStringLiteral("１２"));
     EXPECT_EQ(form->PanelSetsumei->Caption(), QStringLiteral("説明を見る"));
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分 0秒"));
     EXPECT_EQ(HelpLine(2), QStringLiteral("  ソラネパズル　カルネド"));
