@@ -17,6 +17,9 @@ constexpr int FramePen = 3;
 // that a board fitted at a small zoom shows its rooms and not a black mass.
 constexpr int NarrowestThick = 3;
 
+// Node rows per band of vertical strokes.
+constexpr int BandRows = 16;
+
 int ThickWidth(int unit)
 {
     return std::clamp(unit / 2, NarrowestThick, ThickPen);
@@ -46,10 +49,10 @@ TFontStyles NumberStyle(bool given)
 
 void BoardRenderer::DrawFrame()
 {
-    PaintFrame();
+    PaintFrame(true);
 }
 
-bool BoardRenderer::PaintFrame()
+bool BoardRenderer::PaintFrame(bool columns)
 {
     CheckBoardSize(board_.RowCount, board_.ColCount);
     const double rows = board_.RowCount;
@@ -62,8 +65,8 @@ bool BoardRenderer::PaintFrame()
     surface_.SetPenWidth(ThinPen);
     for (int c = 1; c < board_.RowCount; ++c)
         surface_.DrawLine(-cols, 2 * c - rows, cols, 2 * c - rows);
-    for (int d = 1; d < board_.ColCount; ++d)
-        surface_.DrawLine(2 * d - cols, -rows, 2 * d - cols, rows);
+    if (columns)
+        StrokeThinColumns(0, 2 * board_.RowCount);
     surface_.SetPenWidth(std::min(FramePen, thick));
     surface_.SetPenColor(clBlack);
     surface_.DrawRectangle(-cols, cols, -rows, rows);
@@ -93,7 +96,16 @@ void BoardRenderer::DrawCell(std::uint8_t i, std::uint8_t j)
     PaintCell(i, j, true);
 }
 
-bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
+// Marks and outlines are drawn in the old order, before the lines after them.
+bool BoardRenderer::Decorated(int i, int j) const
+{
+    const int row = (i + 1) / 2;
+    const int col = (j + 1) / 2;
+    return (marks_ != nullptr && !marks_->At(row, col).Empty()) ||
+           (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None);
+}
+
+bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const NodePixels* nodes)
 {
     const GridNode& node = board_.BoardGrid[i][j];
     const double x = j - board_.ColCount;
@@ -102,7 +114,7 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
     // Bounded by the cell's lines, so a line broken by an erasing stroke
     // cannot let the fill run into the neighbours and the background. A
     // fill from a centre beyond the raster fills nothing.
-    const TPoint centre = surface_.WorldToPixel(x, y);
+    const TPoint centre = NodePixel(i, j, nodes);
     if (fill && centre.X >= 0 && centre.Y >= 0 && centre.X < surface_.Width() && centre.Y < surface_.Height())
         surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
     surface_.SetFontColor(node.Number == board_.CurrentNumber ? clRed : clBlue);
@@ -111,7 +123,7 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill)
     const int col = (j + 1) / 2;
     bool inside = true;
     if (node.Number > 0)
-        inside = WriteNumber(x, y, centre, node.Number, !node.Editable);
+        inside = WriteNumber(i, j, centre, node.Number, !node.Editable, nodes);
     else if (marks_ != nullptr && !marks_->At(row, col).Empty())
         DrawMarks(marks_->At(row, col), board_.RoomTable[node.Room].CellCount, x, y);
     if (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None)
@@ -163,22 +175,30 @@ void BoardRenderer::Outline(double x, double y, TColor colour)
     surface_.SetPenWidth(width);
 }
 
+TPoint BoardRenderer::NodePixel(int i, int j, const NodePixels* nodes) const
+{
+    if (nodes != nullptr)
+        return {nodes->X[std::size_t(j)], nodes->Y[std::size_t(i)]};
+    return surface_.WorldToPixel(j - board_.ColCount, i - board_.RowCount);
+}
+
 // A number too large for its cell at the surface's font size is written
 // smaller, so that its box never covers the lines around the cell.
-bool BoardRenderer::WriteNumber(double x, double y, TPoint centre, int number, bool given)
+bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool given, const NodePixels* nodes)
 {
     const FittedText& fitted = Fit(number, given);
-    // The box as WriteText centres it; beyond the raster it draws nothing.
+    // The box as WriteText centres it, the fitted box being the text's
+    // extent at that size; beyond the raster it draws nothing.
     const std::int64_t left = std::int64_t(centre.X) - fitted.Box.cx / 2;
     const std::int64_t top = std::int64_t(centre.Y) - fitted.Box.cy / 2;
     if (left + fitted.Box.cx < 0 || left >= surface_.Width() || top + fitted.Box.cy < 0 || top >= surface_.Height())
         return true;
-    const TPoint corner = surface_.WorldToPixel(x - 1, y - 1);
-    const TPoint opposite = surface_.WorldToPixel(x + 1, y + 1);
+    const TPoint corner = NodePixel(i - 1, j - 1, nodes);
+    const TPoint opposite = NodePixel(i + 1, j + 1, nodes);
     TCanvas& canvas = surface_.Canvas();
     const int size = canvas.FontSize();
     canvas.SetFontSize(fitted.Size);
-    surface_.WriteTextBeside(x, y, 0, 0, std::to_string(number));
+    canvas.TextOut(std::int32_t(left), std::int32_t(top), std::to_string(number));
     canvas.SetFontSize(size);
     return left > std::min(corner.X, opposite.X) && left + fitted.Box.cx <= std::max(corner.X, opposite.X) &&
            top > std::min(corner.Y, opposite.Y) && top + fitted.Box.cy <= std::max(corner.Y, opposite.Y);
@@ -231,32 +251,149 @@ bool BoardRenderer::RowShows(int i, int reach)
            std::int64_t(bottom) + reach >= 0 && std::int64_t(top) - reach < surface_.Height();
 }
 
+void BoardRenderer::StrokeRow(int i, int j1, int j2)
+{
+    const double y = i - board_.RowCount;
+    surface_.SetPenColor(clBlack);
+    surface_.SetPenWidth(ThickWidth(surface_.Unit));
+    surface_.DrawLine(j1 - 1 - board_.ColCount, y, j2 + 1 - board_.ColCount, y);
+}
+
+bool BoardRenderer::Upright() const
+{
+    return surface_.Axes[0][1] == 0 && surface_.Axes[1][0] == 0;
+}
+
+void BoardRenderer::StrokeThinColumns(int top, int bottom)
+{
+    TCanvas& canvas = surface_.Canvas();
+    const int width = canvas.PenWidth();
+    const TColor colour = canvas.PenColor();
+    surface_.SetPenColor(clBlack);
+    surface_.SetPenWidth(ThinPen);
+    for (int d = 1; d < board_.ColCount; ++d) {
+        const double x = 2 * d - board_.ColCount;
+        surface_.DrawLine(x, top - board_.RowCount, x, bottom - board_.RowCount);
+    }
+    surface_.SetPenWidth(width);
+    surface_.SetPenColor(colour);
+}
+
+void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom)
+{
+    for (int j = 0; j <= 2 * board_.ColCount; j += 2) {
+        const double x = j - board_.ColCount;
+        for (int i = top + 1; i < bottom; i += 2) {
+            if (!edges[std::size_t(i)][std::size_t(j)])
+                continue;
+            int last = i;
+            while (last + 2 < bottom && edges[std::size_t(last + 2)][std::size_t(j)])
+                last += 2;
+            surface_.SetPenColor(clBlack);
+            surface_.SetPenWidth(ThickWidth(surface_.Unit));
+            surface_.DrawLine(x, i - 1 - board_.RowCount, x, last + 1 - board_.RowCount);
+            i = last;
+        }
+    }
+    for (int i = top + 1; i < bottom; i += 2)
+        edges[std::size_t(i)].reset();
+}
+
+bool BoardRenderer::NumberClearOfColumns(int i, int j, Nib nib, const NodePixels& nodes)
+{
+    const GridNode& node = board_.BoardGrid[std::size_t(i)][std::size_t(j)];
+    if (node.Number == 0)
+        return true;
+    const TSize box = Fit(node.Number, !node.Editable).Box;
+    const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - box.cx / 2;
+    const auto [line, next] = std::minmax(nodes.X[std::size_t(j - 1)], nodes.X[std::size_t(j + 1)]);
+    return left > std::int64_t(line) + nib.Last && left + box.cx - 1 < std::int64_t(next) + nib.First;
+}
+
 // Right after the frame, a cell holds the board colour and black lines only,
 // and thick edges add black only; so a cell's fill changes nothing as long
 // as no number drawn before it has left its own cell.
+//
+// Every pass over the whole raster costs a trip to memory, so the vertical
+// lines, thin and thick, are drawn a band of node rows at a time, right
+// after the band's numbers, while its pixels are still at hand. That changes
+// no pixel as long as no fill runs and no number reaches a vertical line's
+// stroke: black strokes and numbers clear of them commute. Upright strokes
+// that meet end to end cover exactly the pixels of one stroke from the first
+// end to the last, since a round nib is widest across its centre row and a
+// thin line leaves out only its last pixel; so the edges of a run on one
+// line are drawn as one stroke, and lines in pieces as whole lines.
 void BoardRenderer::DrawBoard()
 {
-    bool untouched = PaintFrame();
+    const bool upright = Upright();
+    bool untouched = PaintFrame(!upright);
     // A node row of the board, its lines and its numbers all beyond the
     // raster, draws nothing; a large board mostly is such rows.
-    int reach = ThickWidth(surface_.Unit);
+    const int thick = ThickWidth(surface_.Unit);
+    int reach = thick;
     for (int number = 1; number <= MaxNumber; ++number)
         for (const bool given : {false, true}) {
             const TSize box = Fit(number, given).Box;
             reach = std::max({reach, box.cx, box.cy});
         }
-    for (int i = 0; i <= 2 * board_.RowCount; ++i) {
+    const Nib nib{-(thick / 2), thick - 1 - thick / 2};
+    bool deferring = upright;
+    // Every node lies within the frame, whose corners have been worked out
+    // without overflow; so have theirs.
+    NodePixels nodes;
+    if (upright) {
+        for (int j = 0; j <= 2 * board_.ColCount; ++j)
+            nodes.X[std::size_t(j)] = surface_.WorldToPixel(j - board_.ColCount, 0).X;
+        for (int i = 0; i <= 2 * board_.RowCount; ++i)
+            nodes.Y[std::size_t(i)] = surface_.WorldToPixel(0, i - board_.RowCount).Y;
+    }
+    // Node row where the thin vertical lines not drawn yet start.
+    int thinFrom = 0;
+    EdgeSet deferred{};
+    const auto flush = [&](int to) {
+        StrokeThinColumns(thinFrom, to);
+        StrokeColumns(deferred, thinFrom, to);
+        thinFrom = to;
+    };
+    const int last = 2 * board_.RowCount;
+    for (int i = 0; i <= last; ++i) {
+        if (deferring && i > 0 && i % BandRows == 0)
+            flush(i);
         if (!RowShows(i, reach + 1))
             continue;
+        if (i % 2 == 0 && upright) {
+            for (int j = 1; j <= 2 * board_.ColCount; j += 2) {
+                if (board_.BoardGrid[std::size_t(i)][std::size_t(j)].Style != 2)
+                    continue;
+                int end = j;
+                while (end + 2 <= 2 * board_.ColCount &&
+                       board_.BoardGrid[std::size_t(i)][std::size_t(end + 2)].Style == 2)
+                    end += 2;
+                StrokeRow(i, j, end);
+                j = end;
+            }
+            continue;
+        }
         for (int j = 0; j <= 2 * board_.ColCount; ++j) {
             if ((i + j) % 2 == 1) {
-                if (board_.BoardGrid[i][j].Style == 2)
+                if (board_.BoardGrid[i][j].Style != 2)
+                    continue;
+                if (deferring)
+                    deferred[std::size_t(i)][std::size_t(j)] = true;
+                else
                     DrawEdge(std::uint8_t(i), std::uint8_t(j));
             } else if (i % 2 == 1) {
-                untouched = PaintCell(std::uint8_t(i), std::uint8_t(j), !untouched) && untouched;
+                if (deferring && !(untouched && NumberClearOfColumns(i, j, nib, nodes) && !Decorated(i, j))) {
+                    flush(last);
+                    deferring = false;
+                }
+                const NodePixels* known = upright ? &nodes : nullptr;
+                untouched = PaintCell(std::uint8_t(i), std::uint8_t(j), !untouched, known) && untouched;
             }
         }
     }
+    if (deferring)
+        flush(last);
 }
 
 }  // namespace qv

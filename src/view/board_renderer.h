@@ -7,6 +7,7 @@
 #include "view/my_image2.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,15 +60,23 @@ private:
         std::array<std::array<std::optional<FittedText>, MaxNumber + 1>, 2> Texts;
     };
 
-    // DrawFrame; true when all of the board that shows has the board colour
-    // but for black lines.
-    bool PaintFrame();
+    // DrawFrame, its thin vertical lines left out unless columns; true when
+    // all of the board that shows has the board colour but for black lines.
+    bool PaintFrame(bool columns);
     // DrawCell, whose fill may be left out when the cell's inside is known to
     // hold only the board colour and black lines; true when its number, if
     // any, stays inside the cell or does not show.
-    bool PaintCell(std::uint8_t i, std::uint8_t j, bool fill);
-    // The number centred on world (x, y), which is pixel centre.
-    bool WriteNumber(double x, double y, TPoint centre, int number, bool given);
+    //
+    // Where world lines stay pixel rows and columns, a node's pixel is its
+    // column's pixel column and its row's pixel row, worked out once.
+    struct NodePixels {
+        std::array<std::int32_t, 2 * MaxBoardSide + 1> X{};
+        std::array<std::int32_t, 2 * MaxBoardSide + 1> Y{};
+    };
+    bool PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const NodePixels* nodes = nullptr);
+    TPoint NodePixel(int i, int j, const NodePixels* nodes) const;
+    // The number centred on cell node (i, j), which is pixel centre.
+    bool WriteNumber(int i, int j, TPoint centre, int number, bool given, const NodePixels* nodes);
     // Fitting a number takes several measurements; a board has thousands.
     const FittedText& Fit(int number, bool given);
     // Whether anything of node row i can show: the row's band of the board,
@@ -75,6 +84,27 @@ private:
     bool RowShows(int i, int reach);
     void DrawMarks(NumberSet marks, int roomCells, double x, double y);
     void Outline(double x, double y, TColor colour);
+    // Pixel columns a vertical stroke of the thick pen covers beside its line.
+    struct Nib {
+        int First = 0;
+        int Last = 0;
+    };
+    // Per node row and column, the vertical edges whose drawing is put off.
+    using EdgeSet = std::array<std::bitset<2 * MaxBoardSide + 1>, 2 * MaxBoardSide + 1>;
+    // Whether world lines stay pixel rows and columns.
+    bool Upright() const;
+    // A stroke of the thick pen along node row i from column j1 to j2.
+    void StrokeRow(int i, int j1, int j2);
+    // The thin vertical lines from node row top to bottom.
+    void StrokeThinColumns(int top, int bottom);
+    // The put-off edges between node rows top and bottom (even), runs on one
+    // line as one stroke; they leave the set.
+    void StrokeColumns(EdgeSet& edges, int top, int bottom);
+    // Whether the number of cell node (i, j), if any, keeps clear of every
+    // vertical line's thick stroke.
+    bool NumberClearOfColumns(int i, int j, Nib nib, const NodePixels& nodes);
+    // Whether cell node (i, j) shows pencil marks or an outline.
+    bool Decorated(int i, int j) const;
 
     const Board& board_;
     TMyImage2& surface_;

@@ -225,14 +225,21 @@ bool TMyImage2::FillCanvasAndRectangle(TColor background, double x1, double x2, 
     const auto [left, right] = std::minmax({corners[0].X, corners[2].X});
     const auto [top, bottom] = std::minmax({corners[0].Y, corners[2].Y});
     const TColor brushColor = canvas.BrushColor();
-    canvas.SetBrushColor(background);
     const int width = Width();
     const int height = Height();
-    for (const TRect band : {TRect{0, 0, width, top}, TRect{0, bottom + 1, width, height}, TRect{0, top, left, bottom + 1},
-                             TRect{right + 1, top, width, bottom + 1}})
-        canvas.FillRect(band);
+    canvas.SetBrushColor(background);
+    canvas.FillRect({0, 0, width, top});
+    // A pixel row at a time, left to right: one pass through memory.
+    for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y) {
+        canvas.SetBrushColor(background);
+        canvas.FillRect({0, y, left, y + 1});
+        canvas.FillRect({right + 1, y, width, y + 1});
+        canvas.SetBrushColor(brushColor);
+        canvas.FillRect({left, y, right + 1, y + 1});
+    }
+    canvas.SetBrushColor(background);
+    canvas.FillRect({0, bottom + 1, width, height});
     canvas.SetBrushColor(brushColor);
-    canvas.FillRect({left, top, right + 1, bottom + 1});
     Outline(corners);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -255,6 +257,44 @@ TEST_F(BoardRendererTest, EmptyBoardSizeIsARangeErrorThatDrawsNothing)
     EXPECT_EQ(Count(image.Canvas().ClipRect(), clWhite), 240 * 200);
 }
 
+struct Zoom {
+    int unit;
+    int shiftX, shiftY;
+    // Turns world lines away from pixel rows and columns.
+    double shear = 0;
+};
+
+// DrawBoard against the frame, the thick edges and every cell drawn one by
+// one: every pixel and the drawing state left behind.
+void ExpectDrawBoardMatchesOneByOne(const Board& board, const Zoom& z)
+{
+    std::array<TMyImage, 2> images{TMyImage(240, 200), TMyImage(240, 200)};
+    for (TMyImage& surface : images) {
+        surface.SetUnit(z.unit);
+        surface.SetFontSize(z.unit);
+        surface.ScaleAxes(1, -1);
+        surface.Axes[0][1] = z.shear;
+        surface.ShiftOrigin(z.shiftX, z.shiftY);
+    }
+    BoardRenderer(board, images[0]).DrawBoard();
+    BoardRenderer oneByOne(board, images[1]);
+    oneByOne.DrawFrame();
+    for (int i = 0; i <= 2 * board.RowCount; ++i)
+        for (int j = 0; j <= 2 * board.ColCount; ++j)
+            if ((i + j) % 2 == 1 && board.BoardGrid[i][j].Style == 2)
+                oneByOne.DrawEdge(std::uint8_t(i), std::uint8_t(j));
+            else if (i % 2 == 1 && j % 2 == 1)
+                oneByOne.DrawCell(std::uint8_t(i), std::uint8_t(j));
+    const std::string where = "unit " + std::to_string(z.unit) + " shift " + std::to_string(z.shiftX) + " " +
+                              std::to_string(z.shiftY) + " shear " + std::to_string(z.shear);
+    EXPECT_EQ(FirstDifference(images[0].Canvas(), images[1].Canvas()), "") << where;
+    const TCanvas& drawn = images[0].Canvas();
+    const TCanvas& expected = images[1].Canvas();
+    EXPECT_EQ(drawn.PenWidth(), expected.PenWidth()) << where;
+    EXPECT_EQ(drawn.PenColor(), expected.PenColor()) << where;
+    EXPECT_EQ(drawn.FontColor(), expected.FontColor()) << where;
+}
+
 // A full redraw leaves out the refill of cells it has not touched yet; its
 // pixels must be those of the frame, the thick edges and every cell drawn
 // one by one, also at zooms so small that numbers overflow their cells, with
@@ -262,35 +302,43 @@ TEST_F(BoardRendererTest, EmptyBoardSizeIsARangeErrorThatDrawsNothing)
 // the board's own fill does not start and only the cells' fills paint it.
 TEST_F(BoardRendererTest, DrawBoardMatchesItsPartsDrawnOneByOne)
 {
-    struct Case {
-        int unit;
-        int shiftX, shiftY;
-    };
     // Two digits in every cell: the widest texts, the first to overflow.
     for (int r = 1; r <= board->RowCount; ++r)
         for (int col = 1; col <= board->ColCount; ++col)
             board->Cell(r, col).Number = std::uint8_t(10 + (r + col) % 5);
     board->CurrentNumber = 12;
-    for (const Case& c : {Case{20, 0, 0}, Case{20, -90, 40}, Case{40, 0, 0}, Case{7, 0, 0}, Case{4, 0, 0}, Case{3, 10, -5},
-                          Case{2, 0, 0}, Case{1, 0, 0}, Case{2, 2 - 120 - 2 * board->ColCount, 0}}) {
-        std::array<TMyImage, 2> images{TMyImage(240, 200), TMyImage(240, 200)};
-        for (TMyImage& surface : images) {
-            surface.SetUnit(c.unit);
-            surface.SetFontSize(c.unit);
-            surface.ScaleAxes(1, -1);
-            surface.ShiftOrigin(c.shiftX, c.shiftY);
+    for (const Zoom& z : {Zoom{20, 0, 0}, Zoom{20, -90, 40}, Zoom{40, 0, 0}, Zoom{7, 0, 0}, Zoom{4, 0, 0},
+                          Zoom{3, 10, -5}, Zoom{2, 0, 0}, Zoom{1, 0, 0}, Zoom{2, 2 - 120 - 2 * board->ColCount, 0}})
+        ExpectDrawBoardMatchesOneByOne(*board, z);
+}
+
+// Runs of thick edges on one line drawn as one stroke, and the vertical
+// lines drawn a band of rows at a time after the numbers, on a board taller
+// than a band, with rooms of every shape: frame borders on the raster's
+// edges and beyond them, numbers that keep clear of the lines and one that
+// does not, and lines that are not upright.
+TEST_F(BoardRendererTest, DrawBoardInRunsAndBandsMatchesItsPartsDrawnOneByOne)
+{
+    Use(MakeBoard(observer, {"aabbbccdde", "aabbcccdde", "fagggchdde", "ffggihhhee", "fjjgiihkke", "fjjjiilkkm",
+                             "nnjoollkkm", "nppoolqqmm", "nppoorrqqs", "tttuurrvss", "twwuuxvvvs", "twwyyxxzzs"}));
+    for (int r = 1; r <= board->RowCount; ++r) {
+        for (int c = 1; c <= board->ColCount; ++c) {
+            board->Cell(r, c).Number = std::uint8_t(1 + (3 * r + c) % 9);
+            board->Cell(r, c).Editable = (r + c) % 4 != 0;
         }
-        BoardRenderer(*board, images[0]).DrawBoard();
-        BoardRenderer oneByOne(*board, images[1]);
-        oneByOne.DrawFrame();
-        for (int i = 0; i <= 2 * board->RowCount; ++i)
-            for (int j = 0; j <= 2 * board->ColCount; ++j)
-                if ((i + j) % 2 == 1 && board->BoardGrid[i][j].Style == 2)
-                    oneByOne.DrawEdge(std::uint8_t(i), std::uint8_t(j));
-                else if (i % 2 == 1 && j % 2 == 1)
-                    oneByOne.DrawCell(std::uint8_t(i), std::uint8_t(j));
-        EXPECT_EQ(FirstDifference(images[0].Canvas(), images[1].Canvas()), "") << "unit " << c.unit;
     }
+    board->CurrentNumber = 5;
+    const std::vector<Zoom> zooms{Zoom{4, 0, 0},      Zoom{10, 0, 0},      Zoom{10, -20, 0},    Zoom{10, 20, 0},
+                                  Zoom{10, 0, 20},    Zoom{10, 0, -20},    Zoom{10, -21, 21},   Zoom{20, 100, 140},
+                                  Zoom{20, -100, -140}, Zoom{7, 3, 0},     Zoom{10, 0, 0, 0.25}, Zoom{4, 0, 0, 0.25},
+                                  Zoom{3, 0, 0},      Zoom{2, 0, 0},       Zoom{1, 0, 0}};
+    for (const Zoom& z : zooms)
+        ExpectDrawBoardMatchesOneByOne(*board, z);
+    // The widest number halfway down overflows its cell at the smallest
+    // zooms and stops the bands there.
+    board->Cell(7, 4).Number = MaxNumber;
+    for (const Zoom& z : zooms)
+        ExpectDrawBoardMatchesOneByOne(*board, z);
 }
 
 }  // namespace
