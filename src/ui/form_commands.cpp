@@ -44,7 +44,12 @@ FileDialogSetup TFormMain::SaveDialogSetup(const QString& fileName) const
 void TFormMain::RadioGroupMenuClick()
 {
     const int i = RadioGroupMenu->ItemIndex();
+    // The other mode's panels go first, so that the column never asks for
+    // more height than the screen has and the window does not grow.
+    for (TPanel* panel : {PanelMondai, PanelVerdict, PanelPuzzle, PanelHojo})
+        panel->hide();
     PanelMondai->setVisible(i == 0);
+    PanelVerdict->setVisible(i == 0);
     PanelPuzzle->setVisible(i == 1);
     PanelHojo->setVisible(i == 1);
     if (i == 0) {

@@ -83,6 +83,18 @@ TEST_F(WindowTest, ChoosingTheChosenModeAgainDoesNothing)
     EXPECT_TRUE(form->Timer->isActive());
 }
 
+TEST_F(WindowTest, SwitchingModesNeverGrowsTheWindow)
+{
+    ChooseMenu(1);
+    QApplication::processEvents();
+    const int height = form->height();
+    ChooseMenu(0);
+    QApplication::processEvents();
+    ChooseMenu(1);
+    QApplication::processEvents();
+    EXPECT_EQ(form->height(), height);
+}
+
 TEST_F(WindowTest, NewPuzzleOfEachSize)
 {
     struct Case {
