@@ -63,12 +63,14 @@ for command in check solve render generate; do
     grep -q "quorvantile-tool $command" <<<"$rendered" || fail "the manual page does not show the $command command"
 done
 
-"$prefix/bin/quorvantile-tool" --help | grep -q '^usage: quorvantile-tool' || fail "the installed tool does not run"
+# Whole outputs first: grep -q stops reading early, which pipefail would
+# count against the program.
+grep -q '^usage: quorvantile-tool' <<<"$("$prefix/bin/quorvantile-tool" --help)" || fail "the installed tool does not run"
 "$prefix/bin/quorvantile-tool" generate --rows 4 --cols 5 -o "$prefix/Installed.txt" >/dev/null &&
     QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvantile-tool" render "$prefix/Installed.txt" -o "$prefix/Installed.png" >/dev/null &&
     test -s "$prefix/Installed.png" || fail "the installed tool does not render"
 rm -f "$prefix/Installed.txt" "$prefix/Installed.png"
-QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvantile" --help | grep -q 'FILE' || fail "the installed program does not run"
+grep -q 'FILE' <<<"$(QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvantile" --help)" || fail "the installed program does not run"
 
 rm -rf "$build/package"
 cpack --config "$build/CPackConfig.cmake" -B "$build/package"
