@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view MarksHeader = "Quorvantile pencil marks 1";
 constexpr std::string_view GameKey = "game ";
+constexpr std::string_view AssistedLine = "helped";
 
 ConversionError BadLine(std::size_t lineNumber, std::string_view line)
 {
@@ -91,23 +92,24 @@ std::string GameFingerprint(const std::vector<std::string>& gameLines)
     return text;
 }
 
-void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines,
-                    const std::vector<CellMarks>& cells)
+void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines, const GameNotes& notes)
 {
     const std::string path = MarksFileName(gamePath);
-    if (cells.empty()) {
+    if (notes.Marks.empty() && !notes.Assisted) {
         std::error_code error;
         if (!std::filesystem::remove(path, error) && error)
             throw FileError(FileAction::Save, path, error.message());
         return;
     }
     std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameLines)};
-    for (const CellMarks& cell : cells)
+    if (notes.Assisted)
+        lines.emplace_back(AssistedLine);
+    for (const CellMarks& cell : notes.Marks)
         lines.push_back(MarkLine(cell));
     SaveTextLines(path, lines);
 }
 
-std::vector<CellMarks> ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines)
+GameNotes ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines)
 {
     const std::string path = MarksFileName(gamePath);
     if (!std::filesystem::exists(path))
@@ -117,10 +119,12 @@ std::vector<CellMarks> ReadMarksFile(const std::string& gamePath, const std::vec
         throw ConversionError(path + " is no pencil marks file");
     if (lines[1].substr(GameKey.size()) != GameFingerprint(gameLines))
         return {};
-    std::vector<CellMarks> cells;
-    for (std::size_t n = 2; n < lines.size(); ++n)
-        cells.push_back(ReadMarkLine(lines[n], n + 1));
-    return cells;
+    GameNotes notes;
+    std::size_t n = 2;
+    notes.Assisted = n < lines.size() && lines[n] == AssistedLine;
+    for (n += notes.Assisted ? 1 : 0; n < lines.size(); ++n)
+        notes.Marks.push_back(ReadMarkLine(lines[n], n + 1));
+    return notes;
 }
 
 }  // namespace qv

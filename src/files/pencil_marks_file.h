@@ -34,14 +34,20 @@ std::string MarksFileName(std::string_view gamePath);
 // another game saved under the same name.
 std::string GameFingerprint(const std::vector<std::string>& gameLines);
 
-// Writes the marks beside the game just saved from gameLines, or removes
-// an older marks file when there are none. Throws FileError.
-void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines,
-                    const std::vector<CellMarks>& cells);
+// What a saved game keeps beside it, outside its own file: its pencil
+// marks, and whether a check or a hint helped it.
+struct GameNotes {
+    std::vector<CellMarks> Marks;
+    bool Assisted = false;
+};
 
-// The marks kept beside the game read from gameLines: none when there is
+// Writes the notes beside the game just saved from gameLines, or removes
+// an older notes file when there is nothing to keep. Throws FileError.
+void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines, const GameNotes& notes);
+
+// The notes kept beside the game read from gameLines: none when there is
 // no marks file or it belongs to another game text. Throws FileError or
 // ConversionError for a marks file that cannot be read.
-std::vector<CellMarks> ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines);
+GameNotes ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines);
 
 }  // namespace qv

@@ -134,7 +134,9 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 void TFormMain::LoadMarksBeside(const std::string& gamePath)
 {
     try {
-        PutMarks(*board_, *marks_, ReadMarksFile(gamePath, MemoMondai));
+        const GameNotes notes = ReadMarksFile(gamePath, MemoMondai);
+        PutMarks(*board_, *marks_, notes.Marks);
+        assisted_ = notes.Assisted;
     } catch (const std::exception& e) {
         SetStatus(tr("メモを読めませんでした：%1").arg(QString::fromUtf8(e.what())));
     }
@@ -149,7 +151,7 @@ void TFormMain::ButtonSaveClick(int tag)
     WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
     if (tag == 2)
         WriteMarksFile(path->toStdString(), SplitLines(PuzzleText(*board_, State.ElapsedSeconds, true)),
-                       MarksOf(*board_, *marks_));
+                       {MarksOf(*board_, *marks_), assisted_});
     if (tag == 1)
         SetPuzzleName(State, *this, path->toStdString());
 }

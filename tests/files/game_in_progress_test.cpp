@@ -48,18 +48,30 @@ protected:
 
 TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
 {
-    WriteMarksFile("g.txt", gameLines, cells);
+    WriteMarksFile("g.txt", gameLines, {cells});
     EXPECT_TRUE(std::filesystem::exists("g.txt.marks"));
-    const std::vector<CellMarks> back = ReadMarksFile("g.txt", gameLines);
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[1].Marks, SetOf({2}));
-    EXPECT_TRUE(ReadMarksFile("g.txt", {"   2   3", "another game"}).empty());
-    EXPECT_TRUE(ReadMarksFile("other.txt", gameLines).empty());
+    const GameNotes back = ReadMarksFile("g.txt", gameLines);
+    ASSERT_EQ(back.Marks.size(), 2u);
+    EXPECT_EQ(back.Marks[1].Marks, SetOf({2}));
+    EXPECT_FALSE(back.Assisted);
+    EXPECT_TRUE(ReadMarksFile("g.txt", {"   2   3", "another game"}).Marks.empty());
+    EXPECT_TRUE(ReadMarksFile("other.txt", gameLines).Marks.empty());
+}
+
+// Otherwise a helped game saved and opened again could still set a record.
+TEST_F(MarksFileTest, AHelpedGameIsKeptHelpedWithOrWithoutMarks)
+{
+    for (const std::vector<CellMarks>& marks : {cells, std::vector<CellMarks>{}}) {
+        WriteMarksFile("g.txt", gameLines, {marks, true});
+        const GameNotes back = ReadMarksFile("g.txt", gameLines);
+        EXPECT_TRUE(back.Assisted);
+        EXPECT_EQ(back.Marks.size(), marks.size());
+    }
 }
 
 TEST_F(MarksFileTest, SavingAGameWithoutMarksRemovesTheOlderMarks)
 {
-    WriteMarksFile("g.txt", gameLines, cells);
+    WriteMarksFile("g.txt", gameLines, {cells});
     WriteMarksFile("g.txt", gameLines, {});
     EXPECT_FALSE(std::filesystem::exists("g.txt.marks"));
     EXPECT_NO_THROW(WriteMarksFile("g.txt", gameLines, {}));
