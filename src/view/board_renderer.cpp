@@ -96,15 +96,6 @@ void BoardRenderer::DrawCell(std::uint8_t i, std::uint8_t j)
     PaintCell(i, j, true);
 }
 
-// Marks and outlines are drawn in the old order, before the lines after them.
-bool BoardRenderer::Decorated(int i, int j) const
-{
-    const int row = (i + 1) / 2;
-    const int col = (j + 1) / 2;
-    return (marks_ != nullptr && !marks_->At(row, col).Empty()) ||
-           (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None);
-}
-
 bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const NodePixels* nodes)
 {
     const GridNode& node = board_.BoardGrid[i][j];
@@ -383,7 +374,7 @@ void BoardRenderer::DrawBoard()
                 else
                     DrawEdge(std::uint8_t(i), std::uint8_t(j));
             } else if (i % 2 == 1) {
-                if (deferring && !(untouched && NumberClearOfColumns(i, j, nib, nodes) && !Decorated(i, j))) {
+                if (deferring && !(untouched && NumberClearOfColumns(i, j, nib, nodes))) {
                     flush(last);
                     deferring = false;
                 }

@@ -103,8 +103,6 @@ private:
     // Whether the number of cell node (i, j), if any, keeps clear of every
     // vertical line's thick stroke.
     bool NumberClearOfColumns(int i, int j, Nib nib, const NodePixels& nodes);
-    // Whether cell node (i, j) shows pencil marks or an outline.
-    bool Decorated(int i, int j) const;
 
     const Board& board_;
     TMyImage2& surface_;

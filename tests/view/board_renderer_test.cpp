@@ -1,7 +1,9 @@
 #include "model/board_fixture.h"
 #include "model/errors.h"
 #include "platform/pixel_probe.h"
+#include "model/pencil_marks.h"
 #include "view/board_renderer.h"
+#include "view/cell_highlights.h"
 #include "view/my_image.h"
 
 #include <gtest/gtest.h>
@@ -266,7 +268,8 @@ struct Zoom {
 
 // DrawBoard against the frame, the thick edges and every cell drawn one by
 // one: every pixel and the drawing state left behind.
-void ExpectDrawBoardMatchesOneByOne(const Board& board, const Zoom& z)
+void ExpectDrawBoardMatchesOneByOne(const Board& board, const Zoom& z, const PencilMarks* marks = nullptr,
+                                    const CellHighlights* highlights = nullptr)
 {
     std::array<TMyImage, 2> images{TMyImage(240, 200), TMyImage(240, 200)};
     for (TMyImage& surface : images) {
@@ -276,8 +279,11 @@ void ExpectDrawBoardMatchesOneByOne(const Board& board, const Zoom& z)
         surface.Axes[0][1] = z.shear;
         surface.ShiftOrigin(z.shiftX, z.shiftY);
     }
-    BoardRenderer(board, images[0]).DrawBoard();
+    BoardRenderer whole(board, images[0]);
+    whole.SetPlayLayers(marks, highlights);
+    whole.DrawBoard();
     BoardRenderer oneByOne(board, images[1]);
+    oneByOne.SetPlayLayers(marks, highlights);
     oneByOne.DrawFrame();
     for (int i = 0; i <= 2 * board.RowCount; ++i)
         for (int j = 0; j <= 2 * board.ColCount; ++j)
@@ -339,6 +345,28 @@ TEST_F(BoardRendererTest, DrawBoardInRunsAndBandsMatchesItsPartsDrawnOneByOne)
     board->Cell(7, 4).Number = MaxNumber;
     for (const Zoom& z : zooms)
         ExpectDrawBoardMatchesOneByOne(*board, z);
+}
+
+// Pencil marks and outlines sit inside their cells, between the lines that a
+// full redraw puts off; they must come out as drawing cell by cell makes them.
+TEST_F(BoardRendererTest, DrawBoardWithMarksAndOutlinesMatchesItsPartsDrawnOneByOne)
+{
+    Use(MakeBoard(observer, {"aabbbccdde", "aabbcccdde", "fagggchdde", "ffggihhhee", "fjjgiihkke", "fjjjiilkkm",
+                             "nnjoollkkm", "nppoolqqmm", "nppoorrqqs", "tttuurrvss", "twwuuxvvvs", "twwyyxxzzs"}));
+    PencilMarks marks;
+    CellHighlights highlights;
+    for (int r = 1; r <= board->RowCount; ++r) {
+        for (int c = 1; c <= board->ColCount; ++c) {
+            const bool empty = (r + 2 * c) % 3 == 0;
+            board->Cell(r, c).Number = empty ? 0 : std::uint8_t(1 + (3 * r + c) % 9);
+            if (empty)
+                marks.Set(r, c, NumberSet::Range(unsigned(1 + (r + c) % 9)));
+            if ((r * c) % 5 == 0)
+                highlights.Set(r, c, CellHighlight::Hint);
+        }
+    }
+    for (const Zoom& z : {Zoom{40, 0, 0}, Zoom{20, -90, 40}, Zoom{10, 0, 0}, Zoom{4, 0, 0}})
+        ExpectDrawBoardMatchesOneByOne(*board, z, &marks, &highlights);
 }
 
 }  // namespace
