@@ -7,23 +7,29 @@
 
 namespace qv {
 
-// Visits the k nearest cells above, below, left and right of (row, col), in
-// that order, fewer where the frame comes first: the cells in which an equal
-// k would stand too close. A direction ends early when visit returns false.
+// Visits the k nearest cells from (row, col) in direction (dr, dc), fewer
+// where the frame comes first, until visit returns false.
+template <typename Visit>
+void WalkDirection(const Board& board, int row, int col, int k, int dr, int dc, Visit visit)
+{
+    int r = row + dr;
+    int c = col + dc;
+    for (int steps = 0; steps < k && r >= 1 && r <= board.RowCount && c >= 1 && c <= board.ColCount; ++steps) {
+        if (!visit(r, c))
+            return;
+        r += dr;
+        c += dc;
+    }
+}
+
+// The same above, below, left and right of (row, col), in that order: the
+// cells in which an equal k would stand too close.
 template <typename Visit>
 void WalkWithinDistance(const Board& board, int row, int col, int k, Visit visit)
 {
     constexpr std::array<std::pair<int, int>, 4> directions{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-    for (const auto& [dr, dc] : directions) {
-        int r = row + dr;
-        int c = col + dc;
-        for (int steps = 0; steps < k && r >= 1 && r <= board.RowCount && c >= 1 && c <= board.ColCount; ++steps) {
-            if (!visit(r, c))
-                break;
-            r += dr;
-            c += dc;
-        }
-    }
+    for (const auto& [dr, dc] : directions)
+        WalkDirection(board, row, col, k, dr, dc, visit);
 }
 
 // Visits every cell of the room of (row, col), the cell itself included.

@@ -1,4 +1,5 @@
 #include "model/board.h"
+#include "model/distance_walk.h"
 #include "model/errors.h"
 
 #include <string>
@@ -37,15 +38,12 @@ void Board::PutNumber(int row, int col, int v)
 
 bool Board::DistanceClear(int row, int col, int k, int dr, int dc) const
 {
-    int r = row + dr;
-    int c = col + dc;
-    for (int steps = 0; steps < k && r >= 1 && r <= RowCount && c >= 1 && c <= ColCount; ++steps) {
-        if (Cell(r, c).Number == k)
-            return false;
-        r += dr;
-        c += dc;
-    }
-    return true;
+    bool clear = true;
+    WalkDirection(*this, row, col, k, dr, dc, [&](int r, int c) {
+        clear = Cell(r, c).Number != k;
+        return clear;
+    });
+    return clear;
 }
 
 bool Board::Apply(int row, int col, int k, MoveEntry& move)
