@@ -167,7 +167,16 @@ TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    const TextBox& box = impl_->Box(text);
+    TextOut(x, y, impl_->Box(text));
+}
+
+TextBox TCanvas::LaidOut(const std::string& text) const
+{
+    return impl_->Box(text);
+}
+
+void TCanvas::TextOut(int x, int y, const TextBox& box)
+{
     const Raster raster = impl_->Pixels();
     const std::int64_t right = std::int64_t(x) + box.Width;
     const std::int64_t bottom = std::int64_t(y) + box.Height;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics_types.h"
+#include "platform/text_box.h"
 
 #include <memory>
 #include <string>
@@ -63,6 +64,11 @@ public:
     // The text box's top-left corner at (x, y); a solid brush paints the box
     // first. Ink outside the box is not drawn.
     void TextOut(int x, int y, const std::string& text);
+    // The text laid out in the current font, for drawing many times over
+    // without looking it up again.
+    TextBox LaidOut(const std::string& text) const;
+    // TextOut of a text laid out before, with the brush and font colour of now.
+    void TextOut(int x, int y, const TextBox& box);
     TSize TextExtent(const std::string& text) const;
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;

@@ -89,10 +89,18 @@ void StrokeStraight(const Raster& raster, bool horizontal, i64 across, i64 from,
     // stamps on low..high.
     const i64 top = std::max<i64>(low + nib.First, 0);
     const i64 bottom = std::min<i64>(high + nib.Last, raster.Height - 1);
-    for (i64 y = top; y <= bottom; ++y) {
-        const int d = y < low ? int(y - low) : y > high ? int(y - high) : 0;
-        raster.FillSpan(y, across + nib.Left(d), across + nib.Right(d), pixel);
-    }
+    const auto cap = [&](i64 from, i64 to, i64 end) {
+        for (i64 y = from; y <= to; ++y)
+            raster.FillSpan(y, across + nib.Left(int(y - end)), across + nib.Right(int(y - end)), pixel);
+    };
+    cap(top, std::min(low - 1, bottom), low);
+    // Between the ends every row is the nib's widest: the bulk of a long
+    // line, clipped once.
+    const i64 left = std::max<i64>(across + nib.Left(0), 0);
+    const i64 right = std::min<i64>(across + nib.Right(0), raster.Width - 1);
+    for (i64 y = std::max(low, top); left <= right && y <= std::min(high, bottom); ++y)
+        std::fill(raster.Row(int(y)) + left, raster.Row(int(y)) + right + 1, pixel);
+    cap(std::max(high + 1, top), bottom, high);
 }
 
 // Steps along the longer axis; only the steps that can touch the raster are

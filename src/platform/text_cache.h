@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics_types.h"
+#include "platform/text_box.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace qv {
 
@@ -18,20 +18,6 @@ struct FontKey {
     TFontStyles Style;
     TFontPitch Pitch = fpDefault;
     friend bool operator==(const FontKey&, const FontKey&) = default;
-};
-
-// The ink of one text in one font, relative to the top-left of its box:
-// row Y, pixels X0..X1.
-struct InkSpan {
-    int Y;
-    int X0;
-    int X1;
-};
-
-struct TextBox {
-    int Width = 0;
-    int Height = 0;
-    std::vector<InkSpan> Ink;
 };
 
 // Texts are drawn without anti-aliasing, so a text's pixels depend only on

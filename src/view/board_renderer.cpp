@@ -1,6 +1,7 @@
 #include "view/board_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <string>
 
@@ -38,6 +39,18 @@ TColor InkOf(CellHighlight highlight)
     case CellHighlight::None: break;
     }
     return clBlack;
+}
+
+// Whether pixels first..last lie strictly between the strokes of a pen
+// with this nib along the lines at low and high.
+bool Between(std::int64_t first, std::int64_t last, int low, int high, BoardRenderer::Nib nib)
+{
+    return first > std::int64_t(low) + nib.Last && last < std::int64_t(high) + nib.First;
+}
+
+BoardRenderer::Nib NibOf(int width)
+{
+    return {-(width / 2), width - 1 - width / 2};
 }
 
 TFontStyles NumberStyle(bool given)
@@ -93,6 +106,7 @@ void BoardRenderer::DrawEdge(std::uint8_t i, std::uint8_t j)
 
 void BoardRenderer::DrawCell(std::uint8_t i, std::uint8_t j)
 {
+    Refit();
     PaintCell(i, j, true);
 }
 
@@ -114,7 +128,7 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const N
     const int col = (j + 1) / 2;
     bool inside = true;
     if (node.Number > 0)
-        inside = WriteNumber(i, j, centre, node.Number, !node.Editable, nodes);
+        inside = WriteNumber(i, j, centre, node.Number, !node.Editable, !fill, nodes);
     else if (marks_ != nullptr && !marks_->At(row, col).Empty())
         DrawMarks(marks_->At(row, col), board_.RoomTable[node.Room].CellCount, x, y);
     if (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None)
@@ -123,10 +137,13 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const N
 }
 
 // Each number has its place in a square of 2, 3 or 4 places a side, the
-// fewest that hold the numbers of the room, inside the cell's lines.
+// fewest that hold the numbers of the room, inside the cell's lines; a mark
+// above the room's size, which a player may still set, widens the square
+// rather than fall into the next cell.
 void BoardRenderer::DrawMarks(NumberSet marks, int roomCells, double x, double y)
 {
-    const int side = roomCells <= 4 ? 2 : roomCells <= 9 ? 3 : 4;
+    const int highest = std::max(roomCells, int(std::bit_width(marks.Bits())) - 1);
+    const int side = highest <= 4 ? 2 : highest <= 9 ? 3 : 4;
     const int unit = surface_.Unit;
     const double inner = 2.0 - double(ThickWidth(unit) + 2) / unit;
     const double step = inner / side;
@@ -175,9 +192,10 @@ TPoint BoardRenderer::NodePixel(int i, int j, const NodePixels* nodes) const
 
 // A number too large for its cell at the surface's font size is written
 // smaller, so that its box never covers the lines around the cell.
-bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool given, const NodePixels* nodes)
+bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool given, bool plain,
+                                const NodePixels* nodes)
 {
-    const FittedText& fitted = Fit(number, given);
+    const FittedText& fitted = fitting_.Texts[given][std::size_t(number)];
     // The box as WriteText centres it, the fitted box being the text's
     // extent at that size; beyond the raster it draws nothing.
     const std::int64_t left = std::int64_t(centre.X) - fitted.Box.cx / 2;
@@ -186,39 +204,47 @@ bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool gi
         return true;
     const TPoint corner = NodePixel(i - 1, j - 1, nodes);
     const TPoint opposite = NodePixel(i + 1, j + 1, nodes);
+    const auto [leftLine, rightLine] = std::minmax(corner.X, opposite.X);
+    const auto [topLine, bottomLine] = std::minmax(corner.Y, opposite.Y);
     TCanvas& canvas = surface_.Canvas();
-    const int size = canvas.FontSize();
-    canvas.SetFontSize(fitted.Size);
-    canvas.TextOut(std::int32_t(left), std::int32_t(top), std::to_string(number));
-    canvas.SetFontSize(size);
-    return left > std::min(corner.X, opposite.X) && left + fitted.Box.cx <= std::max(corner.X, opposite.X) &&
-           top > std::min(corner.Y, opposite.Y) && top + fitted.Box.cy <= std::max(corner.Y, opposite.Y);
+    // In a cell of the board colour and its own upright lines, a box clear
+    // of every stroke of the lines would be painted the colour it has: only
+    // the ink counts.
+    const Nib nib = NibOf(ThickWidth(surface_.Unit));
+    const TBrushStyle brush = canvas.BrushStyle();
+    if (plain && nodes != nullptr && Between(left, left + fitted.Box.cx - 1, leftLine, rightLine, nib) &&
+        Between(top, top + fitted.Box.cy - 1, topLine, bottomLine, nib))
+        canvas.SetBrushStyle(bsClear);
+    canvas.TextOut(std::int32_t(left), std::int32_t(top), fitted.Text);
+    canvas.SetBrushStyle(brush);
+    return left > leftLine && left + fitted.Box.cx <= rightLine && top > topLine &&
+           top + fitted.Box.cy <= bottomLine;
 }
 
-const BoardRenderer::FittedText& BoardRenderer::Fit(int number, bool given)
+void BoardRenderer::Refit()
 {
     TCanvas& canvas = surface_.Canvas();
     const int room = 2 * surface_.Unit - ThickWidth(surface_.Unit);
     const int size = canvas.FontSize();
-    if (room != fitting_.Room || size != fitting_.Size || canvas.FontPitch() != fitting_.Pitch)
-        fitting_ = {room, size, canvas.FontPitch(), {}};
-    std::optional<FittedText>& slot = fitting_.Texts[given][std::size_t(number)];
-    if (!slot) {
-        const TFontStyles style = canvas.FontStyle();
+    if (room == fitting_.Room && size == fitting_.Size && canvas.FontPitch() == fitting_.Pitch)
+        return;
+    fitting_ = {room, size, canvas.FontPitch(), {}};
+    const TFontStyles style = canvas.FontStyle();
+    for (const bool given : {false, true}) {
         canvas.SetFontStyle(NumberStyle(given));
-        const std::string text = std::to_string(number);
-        const auto fits = [&] {
-            const TSize box = canvas.TextExtent(text);
-            return box.cx <= room && box.cy <= room;
-        };
-        int fitted = size;
-        while (fitted > 1 && !fits())
-            canvas.SetFontSize(--fitted);
-        slot = FittedText{fitted, canvas.TextExtent(text)};
-        canvas.SetFontSize(size);
-        canvas.SetFontStyle(style);
+        for (int number = 1; number <= MaxNumber; ++number) {
+            const std::string text = std::to_string(number);
+            const auto fits = [&] {
+                const TSize box = canvas.TextExtent(text);
+                return box.cx <= room && box.cy <= room;
+            };
+            for (int fitted = size; fitted > 1 && !fits();)
+                canvas.SetFontSize(--fitted);
+            fitting_.Texts[given][std::size_t(number)] = {canvas.TextExtent(text), canvas.LaidOut(text)};
+            canvas.SetFontSize(size);
+        }
     }
-    return *slot;
+    canvas.SetFontStyle(style);
 }
 
 bool BoardRenderer::RowShows(int i, int reach)
@@ -272,20 +298,42 @@ void BoardRenderer::StrokeThinColumns(int top, int bottom)
 
 void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom)
 {
+    const int thick = ThickWidth(surface_.Unit);
+    // The pen is left as the thick strokes alone would leave it.
+    TCanvas& canvas = surface_.Canvas();
+    int endWidth = canvas.PenWidth();
+    TColor endColour = canvas.PenColor();
+    surface_.SetPenColor(clBlack);
+    const auto stroke = [&](int width, double x, int from, int to) {
+        surface_.SetPenWidth(width);
+        surface_.DrawLine(x, from - board_.RowCount, x, to - board_.RowCount);
+    };
     for (int j = 0; j <= 2 * board_.ColCount; j += 2) {
         const double x = j - board_.ColCount;
+        const bool inner = j > 0 && j < 2 * board_.ColCount;
+        // A thick run covers the thin line along it, its end nodes included,
+        // and a thin piece leaves out only its last pixel, so the thin line
+        // in pieces between the runs has the pixels of the whole one.
+        int uncovered = top;
         for (int i = top + 1; i < bottom; i += 2) {
             if (!edges[std::size_t(i)][std::size_t(j)])
                 continue;
             int last = i;
             while (last + 2 < bottom && edges[std::size_t(last + 2)][std::size_t(j)])
                 last += 2;
-            surface_.SetPenColor(clBlack);
-            surface_.SetPenWidth(ThickWidth(surface_.Unit));
-            surface_.DrawLine(x, i - 1 - board_.RowCount, x, last + 1 - board_.RowCount);
+            if (inner)
+                stroke(ThinPen, x, uncovered, i - 1);
+            stroke(thick, x, i - 1, last + 1);
+            endWidth = thick;
+            endColour = clBlack;
+            uncovered = last + 1;
             i = last;
         }
+        if (inner)
+            stroke(ThinPen, x, uncovered, bottom);
     }
+    surface_.SetPenWidth(endWidth);
+    surface_.SetPenColor(endColour);
     for (int i = top + 1; i < bottom; i += 2)
         edges[std::size_t(i)].reset();
 }
@@ -295,10 +343,10 @@ bool BoardRenderer::NumberClearOfColumns(int i, int j, Nib nib, const NodePixels
     const GridNode& node = board_.BoardGrid[std::size_t(i)][std::size_t(j)];
     if (node.Number == 0)
         return true;
-    const TSize box = Fit(node.Number, !node.Editable).Box;
+    const TSize box = fitting_.Texts[!node.Editable][node.Number].Box;
     const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - box.cx / 2;
     const auto [line, next] = std::minmax(nodes.X[std::size_t(j - 1)], nodes.X[std::size_t(j + 1)]);
-    return left > std::int64_t(line) + nib.Last && left + box.cx - 1 < std::int64_t(next) + nib.First;
+    return Between(left, left + box.cx - 1, line, next, nib);
 }
 
 // Right after the frame, a cell holds the board colour and black lines only,
@@ -318,16 +366,17 @@ void BoardRenderer::DrawBoard()
 {
     const bool upright = Upright();
     bool untouched = PaintFrame(!upright);
+    Refit();
     // A node row of the board, its lines and its numbers all beyond the
     // raster, draws nothing; a large board mostly is such rows.
     const int thick = ThickWidth(surface_.Unit);
     int reach = thick;
     for (int number = 1; number <= MaxNumber; ++number)
         for (const bool given : {false, true}) {
-            const TSize box = Fit(number, given).Box;
+            const TSize box = fitting_.Texts[given][std::size_t(number)].Box;
             reach = std::max({reach, box.cx, box.cy});
         }
-    const Nib nib{-(thick / 2), thick - 1 - thick / 2};
+    const Nib nib = NibOf(thick);
     bool deferring = upright;
     // Every node lies within the frame, whose corners have been worked out
     // without overflow; so have theirs.
@@ -342,7 +391,6 @@ void BoardRenderer::DrawBoard()
     int thinFrom = 0;
     EdgeSet deferred{};
     const auto flush = [&](int to) {
-        StrokeThinColumns(thinFrom, to);
         StrokeColumns(deferred, thinFrom, to);
         thinFrom = to;
     };

@@ -9,7 +9,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace qv {
@@ -27,6 +26,12 @@ inline constexpr TColor HintInk = 0x0000A000;
 // fill relies on to stop at the lines.
 class BoardRenderer {
 public:
+    // Pixels a stroke of a pen covers either side of its line.
+    struct Nib {
+        int First = 0;
+        int Last = 0;
+    };
+
     BoardRenderer(const Board& board, TMyImage2& surface) : board_(board), surface_(surface) {}
 
     // Background, empty board, thin grid and frame. RangeError for a board
@@ -49,15 +54,15 @@ public:
 private:
     // A number at the font size that fits its cell, and its box there.
     struct FittedText {
-        int Size = 0;
         TSize Box;
+        TextBox Text;
     };
     // The fitted numbers, plain and given, for one font and one room.
     struct Fitting {
         int Room = -1;
         int Size = 0;
         TFontPitch Pitch = fpDefault;
-        std::array<std::array<std::optional<FittedText>, MaxNumber + 1>, 2> Texts;
+        std::array<std::array<FittedText, MaxNumber + 1>, 2> Texts;
     };
 
     // DrawFrame, its thin vertical lines left out unless columns; true when
@@ -76,19 +81,16 @@ private:
     bool PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const NodePixels* nodes = nullptr);
     TPoint NodePixel(int i, int j, const NodePixels* nodes) const;
     // The number centred on cell node (i, j), which is pixel centre.
-    bool WriteNumber(int i, int j, TPoint centre, int number, bool given, const NodePixels* nodes);
-    // Fitting a number takes several measurements; a board has thousands.
-    const FittedText& Fit(int number, bool given);
+    // Plain when the cell holds only the board colour and its own lines.
+    bool WriteNumber(int i, int j, TPoint centre, int number, bool given, bool plain, const NodePixels* nodes);
+    // Fitting a number takes several measurements and a board has thousands,
+    // so all are fitted at once whenever the unit or the font has changed.
+    void Refit();
     // Whether anything of node row i can show: the row's band of the board,
     // widened by reach pixels.
     bool RowShows(int i, int reach);
     void DrawMarks(NumberSet marks, int roomCells, double x, double y);
     void Outline(double x, double y, TColor colour);
-    // Pixel columns a vertical stroke of the thick pen covers beside its line.
-    struct Nib {
-        int First = 0;
-        int Last = 0;
-    };
     // Per node row and column, the vertical edges whose drawing is put off.
     using EdgeSet = std::array<std::bitset<2 * MaxBoardSide + 1>, 2 * MaxBoardSide + 1>;
     // Whether world lines stay pixel rows and columns.

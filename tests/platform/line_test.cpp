@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Wider pens are centred on the line, with a round nib at both ends.
         LineCase{"ThreeAcross", {2, 3}, {4, 3}, 3, ".......\n.......\n.#####.\n.#####.\n.#####.\n.......\n.......\n"},
         LineCase{"FiveDown", {3, 2}, {3, 4}, 5, "..###..\n.#####.\n.#####.\n.#####.\n.#####.\n.#####.\n..###..\n"},
+        LineCase{"FiveUpFromAboveTheRaster", {3, 4}, {3, -9}, 5,
+                 ".#####.\n.#####.\n.#####.\n.#####.\n.#####.\n.#####.\n..###..\n"},
         LineCase{"FiveDot", {3, 3}, {3, 3}, 5, ".......\n..###..\n.#####.\n.#####.\n.#####.\n..###..\n.......\n"},
         LineCase{"TwoLeansUpLeft", {3, 3}, {4, 3}, 2, ".......\n.......\n..###..\n..###..\n.......\n.......\n.......\n"},
         LineCase{"TwoDownLeansLeft", {3, 3}, {3, 4}, 2, ".......\n.......\n..##...\n..##...\n..##...\n.......\n.......\n"},

@@ -161,6 +161,25 @@ TEST_F(BoardRendererTest, RemovedNumberLeavesOnlyTheBoardColour)
     EXPECT_EQ(At(NodePixel(2, 3)), clBlack);
 }
 
+// Shift+digit may mark any number, also one larger than the cell's room;
+// every mark stays inside its cell whatever the room's size.
+TEST_F(BoardRendererTest, MarksAboveTheRoomSizeStayInTheirCell)
+{
+    Use(MakeBoard(observer, {"ab", "cc"}));
+    image.SetUnit(40);
+    image.SetFontSize(40);
+    PencilMarks marks;
+    marks.Set(1, 1, NumberSet::Range(MaxNumber));
+    marks.Set(2, 1, NumberSet::Of(9));
+    BoardRenderer renderer = Renderer();
+    renderer.SetPlayLayers(&marks, nullptr);
+    renderer.DrawBoard();
+    const int all = Count(image.Canvas().ClipRect(), MarkInk);
+    EXPECT_GT(Count(CellInside(1, 1), MarkInk), 0);
+    EXPECT_GT(Count(CellInside(2, 1), MarkInk), 0);
+    EXPECT_EQ(Count(CellInside(1, 1), MarkInk) + Count(CellInside(2, 1), MarkInk), all);
+}
+
 TEST_F(BoardRendererTest, ThickToThinLeavesAWhiteBandUntilTheNextDrawBoard)
 {
     BoardRenderer renderer = Renderer();
