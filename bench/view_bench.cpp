@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -76,6 +78,33 @@ void DrawFullBoard(benchmark::State& state)
         renderer.DrawBoard();
 }
 BENCHMARK(DrawFullBoard)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The two side by side, taking turns, so that both meet the same machine;
+// the fastest of each counts, since a busy machine only ever slows one down.
+void RedrawOverPlainFill(benchmark::State& state)
+{
+    qv::NullBoardObserver observer;
+    auto board = FullBoard(observer);
+    auto image = Surface(int(state.range(0)));
+    qv::BoardRenderer renderer(*board, *image);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fill = Clock::duration::max();
+    Clock::duration redraw = Clock::duration::max();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        image->FillCanvas(qv::clOlive);
+        const auto filled = Clock::now();
+        renderer.DrawBoard();
+        const auto drawn = Clock::now();
+        fill = std::min(fill, filled - start);
+        redraw = std::min(redraw, drawn - filled);
+    }
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    state.counters["fill_ms"] = ms(fill);
+    state.counters["redraw_ms"] = ms(redraw);
+    state.counters["ratio"] = ms(redraw) / ms(fill);
+}
+BENCHMARK(RedrawOverPlainFill)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // A two-digit given number in a cell in the middle of the view.
 void DrawOneCell(benchmark::State& state)

@@ -177,16 +177,30 @@ TextBox TCanvas::LaidOut(const std::string& text) const
 
 void TCanvas::TextOut(int x, int y, const TextBox& box)
 {
-    const Raster raster = impl_->Pixels();
-    const std::int64_t right = std::int64_t(x) + box.Width;
-    const std::int64_t bottom = std::int64_t(y) + box.Height;
-    if (x >= raster.Width || y >= raster.Height || right <= 0 || bottom <= 0)
-        return;
     if (impl_->BrushStyle == bsSolid)
-        raster.FillBox(x, y, right, bottom, PixelOf(impl_->BrushColor));
-    const std::uint32_t ink = PixelOf(impl_->FontColor);
-    for (const InkSpan& span : box.Ink)
-        raster.FillSpan(std::int64_t(y) + span.Y, std::int64_t(x) + span.X0, std::int64_t(x) + span.X1, ink);
+        impl_->Pixels().FillBox(x, y, std::int64_t(x) + box.Width, std::int64_t(y) + box.Height,
+                                PixelOf(impl_->BrushColor));
+    const Ink ink{x, y, &box, impl_->FontColor};
+    DrawInks({&ink, 1});
+}
+
+void TCanvas::DrawInks(std::span<const Ink> inks)
+{
+    const Raster raster = impl_->Pixels();
+    for (const auto& [x, y, box, colour] : inks) {
+        const std::uint32_t pixel = PixelOf(colour);
+        if (x >= 0 && y >= 0 && std::int64_t(x) + box->Width <= raster.Width &&
+            std::int64_t(y) + box->Height <= raster.Height) {
+            // Wholly on the raster, as nearly every number of a board is: no clipping.
+            for (const InkSpan& span : box->Ink) {
+                std::uint32_t* row = raster.Row(y + span.Y) + x;
+                std::fill(row + span.X0, row + span.X1 + 1, pixel);
+            }
+            continue;
+        }
+        for (const InkSpan& span : box->Ink)
+            raster.FillSpan(std::int64_t(y) + span.Y, std::int64_t(x) + span.X0, std::int64_t(x) + span.X1, pixel);
+    }
 }
 
 TSize TCanvas::TextExtent(const std::string& text) const

@@ -4,6 +4,7 @@
 #include "platform/text_box.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace qv {
@@ -69,6 +70,16 @@ public:
     TextBox LaidOut(const std::string& text) const;
     // TextOut of a text laid out before, with the brush and font colour of now.
     void TextOut(int x, int y, const TextBox& box);
+    // Only the ink of texts laid out before, each in its own colour, in
+    // turn; the canvas's own colours and brush stay as they are. A board's
+    // numbers go a row at a time: one call for thousands of small texts.
+    struct Ink {
+        int X;
+        int Y;
+        const TextBox* Box;
+        TColor Colour;
+    };
+    void DrawInks(std::span<const Ink> inks);
     TSize TextExtent(const std::string& text) const;
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;

@@ -60,6 +60,31 @@ i64 RoundedQuotient(__int128 a, i64 b)
     return i64(n >= 0 ? n / d : -((-n + d - 1) / d));
 }
 
+// `width` pixels from `at` on each of `rows` rows. A thick pen's few pixels
+// a row are written with no loop of their own: its setup would cost more
+// than the writes.
+template <int Width>
+void FillNarrowColumns(std::uint32_t* at, std::ptrdiff_t stride, i64 rows, std::uint32_t pixel)
+{
+    for (i64 y = 0; y < rows; ++y, at += stride)
+        for (int k = 0; k < Width; ++k)
+            at[k] = pixel;
+}
+
+void FillColumns(std::uint32_t* at, std::ptrdiff_t stride, i64 rows, int width, std::uint32_t pixel)
+{
+    switch (width) {
+    case 1: return FillNarrowColumns<1>(at, stride, rows, pixel);
+    case 2: return FillNarrowColumns<2>(at, stride, rows, pixel);
+    case 3: return FillNarrowColumns<3>(at, stride, rows, pixel);
+    case 4: return FillNarrowColumns<4>(at, stride, rows, pixel);
+    case 5: return FillNarrowColumns<5>(at, stride, rows, pixel);
+    default:
+        for (i64 y = 0; y < rows; ++y, at += stride)
+            std::fill_n(at, width, pixel);
+    }
+}
+
 // A horizontal or vertical line at `across`, from `from` to `to` along it.
 // Wide lines are drawn a pixel row at a time, vertical ones included: rows
 // are contiguous in memory.
@@ -98,8 +123,10 @@ void StrokeStraight(const Raster& raster, bool horizontal, i64 across, i64 from,
     // line, clipped once.
     const i64 left = std::max<i64>(across + nib.Left(0), 0);
     const i64 right = std::min<i64>(across + nib.Right(0), raster.Width - 1);
-    for (i64 y = std::max(low, top); left <= right && y <= std::min(high, bottom); ++y)
-        std::fill(raster.Row(int(y)) + left, raster.Row(int(y)) + right + 1, pixel);
+    const i64 first = std::max(low, top);
+    const i64 last = std::min(high, bottom);
+    if (left <= right && first <= last)
+        FillColumns(raster.Row(int(first)) + left, raster.Stride, last - first + 1, int(right - left + 1), pixel);
     cap(std::max(high + 1, top), bottom, high);
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -211,12 +212,11 @@ bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool gi
     // of every stroke of the lines would be painted the colour it has: only
     // the ink counts.
     const Nib nib = NibOf(ThickWidth(surface_.Unit));
-    const TBrushStyle brush = canvas.BrushStyle();
     if (plain && nodes != nullptr && Between(left, left + fitted.Box.cx - 1, leftLine, rightLine, nib) &&
         Between(top, top + fitted.Box.cy - 1, topLine, bottomLine, nib))
-        canvas.SetBrushStyle(bsClear);
-    canvas.TextOut(std::int32_t(left), std::int32_t(top), fitted.Text);
-    canvas.SetBrushStyle(brush);
+        canvas.DrawInks({{{std::int32_t(left), std::int32_t(top), &fitted.Text, canvas.FontColor()}}});
+    else
+        canvas.TextOut(std::int32_t(left), std::int32_t(top), fitted.Text);
     return left > leftLine && left + fitted.Box.cx <= rightLine && top > topLine &&
            top + fitted.Box.cy <= bottomLine;
 }
@@ -296,7 +296,7 @@ void BoardRenderer::StrokeThinColumns(int top, int bottom)
     surface_.SetPenColor(colour);
 }
 
-void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom)
+void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom, const NodePixels& nodes)
 {
     const int thick = ThickWidth(surface_.Unit);
     // The pen is left as the thick strokes alone would leave it.
@@ -304,12 +304,16 @@ void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom)
     int endWidth = canvas.PenWidth();
     TColor endColour = canvas.PenColor();
     surface_.SetPenColor(clBlack);
-    const auto stroke = [&](int width, double x, int from, int to) {
-        surface_.SetPenWidth(width);
-        surface_.DrawLine(x, from - board_.RowCount, x, to - board_.RowCount);
+    // A thin piece from a node to itself has no pixels.
+    const auto stroke = [&](int width, int x, int from, int to) {
+        if (width == ThinPen && from == to)
+            return;
+        canvas.SetPenWidth(width);
+        canvas.MoveTo(x, nodes.Y[std::size_t(from)]);
+        canvas.LineTo(x, nodes.Y[std::size_t(to)]);
     };
     for (int j = 0; j <= 2 * board_.ColCount; j += 2) {
-        const double x = j - board_.ColCount;
+        const int x = nodes.X[std::size_t(j)];
         const bool inner = j > 0 && j < 2 * board_.ColCount;
         // A thick run covers the thin line along it, its end nodes included,
         // and a thin piece leaves out only its last pixel, so the thin line
@@ -336,6 +340,29 @@ void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom)
     surface_.SetPenColor(endColour);
     for (int i = top + 1; i < bottom; i += 2)
         edges[std::size_t(i)].reset();
+}
+
+bool BoardRenderer::BareCell(int i, int j, Nib nib, const NodePixels& nodes, std::vector<TCanvas::Ink>& inks) const
+{
+    const GridNode& node = board_.BoardGrid[std::size_t(i)][std::size_t(j)];
+    const int row = (i + 1) / 2;
+    const int col = (j + 1) / 2;
+    if (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None)
+        return false;
+    if (node.Number == 0)
+        return marks_ == nullptr || marks_->At(row, col).Empty();
+    const FittedText& fitted = fitting_.Texts[!node.Editable][node.Number];
+    const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - fitted.Box.cx / 2;
+    const std::int64_t top = std::int64_t(nodes.Y[std::size_t(i)]) - fitted.Box.cy / 2;
+    const auto [leftLine, rightLine] = std::minmax(nodes.X[std::size_t(j - 1)], nodes.X[std::size_t(j + 1)]);
+    const auto [topLine, bottomLine] = std::minmax(nodes.Y[std::size_t(i - 1)], nodes.Y[std::size_t(i + 1)]);
+    if (!Between(left, left + fitted.Box.cx - 1, leftLine, rightLine, nib) ||
+        !Between(top, top + fitted.Box.cy - 1, topLine, bottomLine, nib))
+        return false;
+    if (left + fitted.Box.cx > 0 && left < surface_.Width() && top + fitted.Box.cy > 0 && top < surface_.Height())
+        inks.push_back({std::int32_t(left), std::int32_t(top), &fitted.Text,
+                        node.Number == board_.CurrentNumber ? clRed : clBlue});
+    return true;
 }
 
 bool BoardRenderer::NumberClearOfColumns(int i, int j, Nib nib, const NodePixels& nodes)
@@ -387,11 +414,17 @@ void BoardRenderer::DrawBoard()
         for (int i = 0; i <= 2 * board_.RowCount; ++i)
             nodes.Y[std::size_t(i)] = surface_.WorldToPixel(0, i - board_.RowCount).Y;
     }
+    // A plain cell whose number keeps clear of every line needs only the
+    // number's ink, which goes with the rest of its row's at once.
+    TCanvas& canvas = surface_.Canvas();
+    std::vector<TCanvas::Ink> inks;
+    inks.reserve(std::size_t(board_.ColCount));
+    const GridNode* bare = nullptr;
     // Node row where the thin vertical lines not drawn yet start.
     int thinFrom = 0;
     EdgeSet deferred{};
     const auto flush = [&](int to) {
-        StrokeColumns(deferred, thinFrom, to);
+        StrokeColumns(deferred, thinFrom, to, nodes);
         thinFrom = to;
     };
     const int last = 2 * board_.RowCount;
@@ -422,17 +455,32 @@ void BoardRenderer::DrawBoard()
                 else
                     DrawEdge(std::uint8_t(i), std::uint8_t(j));
             } else if (i % 2 == 1) {
+                if (deferring && untouched && BareCell(i, j, nib, nodes, inks)) {
+                    bare = &board_.BoardGrid[std::size_t(i)][std::size_t(j)];
+                    continue;
+                }
+                canvas.DrawInks(inks);
+                inks.clear();
                 if (deferring && !(untouched && NumberClearOfColumns(i, j, nib, nodes))) {
                     flush(last);
                     deferring = false;
                 }
                 const NodePixels* known = upright ? &nodes : nullptr;
                 untouched = PaintCell(std::uint8_t(i), std::uint8_t(j), !untouched, known) && untouched;
+                bare = nullptr;
             }
         }
+        canvas.DrawInks(inks);
+        inks.clear();
     }
     if (deferring)
         flush(last);
+    // The drawing state as painting the last cell would have left it.
+    if (bare != nullptr) {
+        surface_.SetBrushColor(BoardColor);
+        surface_.SetFontColor(bare->Number == board_.CurrentNumber ? clRed : clBlue);
+        surface_.SetFontStyle(NumberStyle(!bare->Editable));
+    }
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -101,7 +102,10 @@ private:
     void StrokeThinColumns(int top, int bottom);
     // The put-off edges between node rows top and bottom (even), runs on one
     // line as one stroke; they leave the set.
-    void StrokeColumns(EdgeSet& edges, int top, int bottom);
+    void StrokeColumns(EdgeSet& edges, int top, int bottom, const NodePixels& nodes);
+    // Whether cell node (i, j), as the frame left it, needs no drawing but
+    // its number's ink, then added to inks if it shows.
+    bool BareCell(int i, int j, Nib nib, const NodePixels& nodes, std::vector<TCanvas::Ink>& inks) const;
     // Whether the number of cell node (i, j), if any, keeps clear of every
     // vertical line's thick stroke.
     bool NumberClearOfColumns(int i, int j, Nib nib, const NodePixels& nodes);
