@@ -71,6 +71,21 @@ protected:
         return {question, saveButton};
     }
 
+    // A puzzle named with the window's own words: the program's name,
+    // minutes and seconds.
+    const std::string wordyName = "ソラネパズル　カルネド　　　朝の5分 3秒";
+
+    // The title once that puzzle is open for solving; it has no best time yet.
+    std::string TitleOfWordyPuzzle()
+    {
+        const QString path = dir.filePath(QString::fromStdString(wordyName + ".txt"));
+        WriteFile(path, ExamplePuzzle);
+        ChooseMenu(1);
+        boxes->fileAnswers.push_back(path);
+        Click(form->ButtonOpenAll);
+        return form->windowTitle().toStdString();
+    }
+
     // Close with unsaved changes, answered Cancel, and an open of a file
     // that is not there: the question and the error as the window words them.
     std::pair<QString, QString> CloseQuestionAndOpenError()
@@ -122,6 +137,16 @@ TEST_F(EnglishWindowTest, CaptionsMessagesAndQtsOwnTextsAreEnglish)
     const auto [overwrite, save] = OverwriteQuestion();
     EXPECT_TRUE(overwrite.endsWith(QStringLiteral("already exists.\nDo you want to replace it?"))) << overwrite.toStdString();
     EXPECT_EQ(save, QStringLiteral("&Save"));
+}
+
+TEST_F(EnglishWindowTest, TitleKeepsThePuzzlesNameAsGiven)
+{
+    EXPECT_EQ(TitleOfWordyPuzzle(), "Quorvantile   " + wordyName + "     60000m 0s");
+}
+
+TEST_F(JapaneseWindowTest, TitleKeepsThePuzzlesNameAsGiven)
+{
+    EXPECT_EQ(TitleOfWordyPuzzle(), "ソラネパズル　カルネド　　　" + wordyName + "     60000分 0秒");
 }
 
 TEST_F(JapaneseWindowTest, DescribedTextsStayAndQtSpeaksJapanese)
