@@ -114,6 +114,23 @@ TEST(WindowLanguageTest, EnglishOnlyWhereTheUsersFirstLanguageIsEnglish)
     EXPECT_FALSE(WindowLanguage::IsEnglish(QLocale::c()));
 }
 
+TEST(WindowLanguageTest, SpeaksTheGivenLanguageOnlyForItsLife)
+{
+    struct Case {
+        QLocale::Language language;
+        bool english;
+    };
+    const QLocale before;
+    for (const Case& c : {Case{QLocale::English, true}, Case{QLocale::Japanese, false}, Case{QLocale::German, false}}) {
+        const std::string name = QLocale::languageToString(c.language).toStdString();
+        {
+            const WindowLanguage speaking{QLocale(c.language)};
+            EXPECT_EQ(WindowLanguage::SpeaksEnglish(), c.english) << name;
+        }
+        EXPECT_EQ(QLocale(), before) << name;
+    }
+}
+
 TEST_F(EnglishWindowTest, CaptionsMessagesAndQtsOwnTextsAreEnglish)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvantile"));
