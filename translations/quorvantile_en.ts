@@ -60,10 +60,6 @@
         <translation>Check: no answer in time.</translation>
     </message>
     <message>
-        <source>全角</source>
-        <translation>halfwidth</translation>
-    </message>
-    <message>
         <source>最初から入っている数は変更できません．</source>
         <translation>A given number cannot be changed.</translation>
     </message>

@@ -23,13 +23,21 @@ namespace {
 constexpr int RefusalMilliseconds = 1000;
 
 // The files layer words the clock and the title in Japanese; the window
-// says them in its own language.
+// translates only its own words there, never the puzzle's name, which may
+// hold them too. The time field ends both texts (its 分 the last one, its
+// 秒 the last character) and a title opens with the program's name; what
+// lies between is the puzzle's.
 QString WindowCaption(const std::string& caption)
 {
-    return QString::fromStdString(caption)
-        .replace(QStringLiteral("ソラネパズル　カルネド　　　"), TFormMain::tr("ソラネパズル　カルネド　　　"))
-        .replace(QStringLiteral("分"), TFormMain::tr("分"))
-        .replace(QStringLiteral("秒"), TFormMain::tr("秒"));
+    const QString program = QStringLiteral("ソラネパズル　カルネド　　　");
+    const QString text = QString::fromStdString(caption);
+    const qsizetype minutes = text.lastIndexOf(QStringLiteral("分"));
+    if (minutes < 0 || !text.endsWith(QStringLiteral("秒")))
+        return text;
+    QString head = text.left(minutes);
+    if (head.startsWith(program))
+        head.replace(0, program.size(), TFormMain::tr("ソラネパズル　カルネド　　　"));
+    return head + TFormMain::tr("分") + text.mid(minutes + 1).chopped(1) + TFormMain::tr("秒");
 }
 
 }  // namespace

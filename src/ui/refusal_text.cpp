@@ -1,5 +1,7 @@
 #include "ui/refusal_text.h"
 
+#include "ui/window_language.h"
+
 #include <QCoreApplication>
 
 namespace qv {
@@ -16,9 +18,7 @@ QString Text(const char* japanese)
 QString SentenceNumber(int k)
 {
     QString digits = QString::number(k);
-    // The translation of this word tells whether the language writes
-    // full-width digits; untranslated, it is Japanese, which does.
-    if (Text(QT_TRANSLATE_NOOP("Assist", "全角")) != QStringLiteral("全角"))
+    if (WindowLanguage::SpeaksEnglish())
         return digits;
     for (QChar& digit : digits)
         digit = QChar(u'０' + (digit.unicode() - u'0'));

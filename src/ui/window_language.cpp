@@ -12,8 +12,14 @@ bool WindowLanguage::IsEnglish(const QLocale& locale)
     return QLocale(languages.isEmpty() ? locale.name() : languages.front()).language() == QLocale::English;
 }
 
+bool WindowLanguage::SpeaksEnglish()
+{
+    return IsEnglish(QLocale());
+}
+
 WindowLanguage::WindowLanguage(const QLocale& locale)
 {
+    QLocale::setDefault(locale);
     // The window's texts are written in Japanese; Qt's are written in English.
     if (IsEnglish(locale)) {
         if (own_.load(QStringLiteral(":/i18n/quorvantile_en.qm")))
@@ -28,6 +34,7 @@ WindowLanguage::~WindowLanguage()
 {
     QCoreApplication::removeTranslator(&own_);
     QCoreApplication::removeTranslator(&qt_);
+    QLocale::setDefault(previous_);
 }
 
 }  // namespace qv

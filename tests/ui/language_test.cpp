@@ -71,6 +71,21 @@ protected:
         return {question, saveButton};
     }
 
+    // A puzzle named with the window's own words: the program's name,
+    // minutes and seconds.
+    const std::string wordyName = "ソラネパズル　カルネド　　　朝の5分 3秒";
+
+    // The title once that puzzle is open for solving; it has no best time yet.
+    std::string TitleOfWordyPuzzle()
+    {
+        const QString path = dir.filePath(QString::fromStdString(wordyName + ".txt"));
+        WriteFile(path, ExamplePuzzle);
+        ChooseMenu(1);
+        boxes->fileAnswers.push_back(path);
+        Click(form->ButtonOpenAll);
+        return form->windowTitle().toStdString();
+    }
+
     // Close with unsaved changes, answered Cancel, and an open of a file
     // that is not there: the question and the error as the window words them.
     std::pair<QString, QString> CloseQuestionAndOpenError()
@@ -99,6 +114,23 @@ TEST(WindowLanguageTest, EnglishOnlyWhereTheUsersFirstLanguageIsEnglish)
     EXPECT_FALSE(WindowLanguage::IsEnglish(QLocale::c()));
 }
 
+TEST(WindowLanguageTest, SpeaksTheGivenLanguageOnlyForItsLife)
+{
+    struct Case {
+        QLocale::Language language;
+        bool english;
+    };
+    const QLocale before;
+    for (const Case& c : {Case{QLocale::English, true}, Case{QLocale::Japanese, false}, Case{QLocale::German, false}}) {
+        const std::string name = QLocale::languageToString(c.language).toStdString();
+        {
+            const WindowLanguage speaking{QLocale(c.language)};
+            EXPECT_EQ(WindowLanguage::SpeaksEnglish(), c.english) << name;
+        }
+        EXPECT_EQ(QLocale(), before) << name;
+    }
+}
+
 TEST_F(EnglishWindowTest, CaptionsMessagesAndQtsOwnTextsAreEnglish)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvantile"));
@@ -122,6 +154,16 @@ TEST_F(EnglishWindowTest, CaptionsMessagesAndQtsOwnTextsAreEnglish)
     const auto [overwrite, save] = OverwriteQuestion();
     EXPECT_TRUE(overwrite.endsWith(QStringLiteral("already exists.\nDo you want to replace it?"))) << overwrite.toStdString();
     EXPECT_EQ(save, QStringLiteral("&Save"));
+}
+
+TEST_F(EnglishWindowTest, TitleKeepsThePuzzlesNameAsGiven)
+{
+    EXPECT_EQ(TitleOfWordyPuzzle(), "Quorvantile   " + wordyName + "     60000m 0s");
+}
+
+TEST_F(JapaneseWindowTest, TitleKeepsThePuzzlesNameAsGiven)
+{
+    EXPECT_EQ(TitleOfWordyPuzzle(), "ソラネパズル　カルネド　　　" + wordyName + "     60000分 0秒");
 }
 
 TEST_F(JapaneseWindowTest, DescribedTextsStayAndQtSpeaksJapanese)
