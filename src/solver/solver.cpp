@@ -1,12 +1,14 @@
 #include "solver/solver.h"
 
 #include "model/errors.h"
+#include "solver/neighbour_solution.h"
 #include "solver/puzzle.h"
 #include "solver/sat_search.h"
 
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -74,6 +76,15 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
         ++result.Count;
         if (result.Solutions.size() < KeptSolutions)
             result.Solutions.push_back(GridOf(puzzle, solution));
+        // A second solution is often a swap away from the first; search may
+        // take long to find one on a large board with few givens.
+        if (result.Count == 1) {
+            if (const std::optional<Candidates> swapped = SwappedSolution(puzzle, solution)) {
+                search.Block(*swapped);
+                ++result.Count;
+                result.Solutions.push_back(GridOf(puzzle, *swapped));
+            }
+        }
     }
     result.Outcome = result.Count == 0 ? Verdict::NoSolution : result.Count == 1 ? Verdict::Unique : Verdict::Several;
     return result;
