@@ -1,3 +1,4 @@
+#include "files/game_in_progress.h"
 #include "files/game_window.h"
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
@@ -62,5 +63,18 @@ void ReadGameText(benchmark::State& state)
         qv::ReadPuzzleText(*board, gameState, window, lines, true);
 }
 BENCHMARK(ReadGameText)->Unit(benchmark::kMillisecond);
+
+// What the window builds on its own thread after a move, for the writer
+// thread to keep: the whole game as text.
+void GameInProgressOfLargestGame(benchmark::State& state)
+{
+    qv::NullGameWindow window;
+    const auto game = LargestGame(window);
+    const qv::PencilMarks marks;
+    const qv::GameState gameState;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::GameInProgressText(qv::CurrentGame(*game, marks, gameState, false)));
+}
+BENCHMARK(GameInProgressOfLargestGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
