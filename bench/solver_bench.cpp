@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +154,20 @@ constexpr qv::GeneratorOptions Large{.Rows = 127, .Cols = 127, .Seed = 1, .MaxRo
 BENCHMARK_CAPTURE(Solve, 127x127_generated, Large)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainSat, 127x127_generated, Large)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(Clingo, 127x127_generated, Large)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A composer's rooms before any given: several solutions, found and shown.
+void LayoutWithoutGivens(benchmark::State& state, qv::GeneratorOptions options)
+{
+    qv::Puzzle puzzle = qv::PuzzleOf(*Puzzle(options)->board);
+    std::ranges::fill(puzzle.Givens, 0);
+    for (auto _ : state) {
+        const qv::SolveResult result = qv::Solve(puzzle);
+        if (result.Outcome != qv::Verdict::Several)
+            state.SkipWithError("an empty layout of rooms up to 14 cells should have several solutions");
+    }
+}
+BENCHMARK_CAPTURE(LayoutWithoutGivens, 50x64, Thinned(50, 64))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayoutWithoutGivens, 127x127, Large)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void Generate(benchmark::State& state, int rows, int cols)
 {

@@ -13,10 +13,12 @@ struct SatSearch::Stopper : CaDiCaL::Terminator {
 };
 
 SatSearch::SatSearch(const Puzzle& puzzle, const Candidates& candidates, const SolveBudget& budget,
-                     const SatScope& scope)
+                     const SatScope& scope, const char* configuration)
     : puzzle_(puzzle), candidates_(candidates), budget_(budget), var_(candidates.size() * Slots, 0),
       sat_(std::make_unique<CaDiCaL::Solver>()), stopper_(std::make_unique<Stopper>(budget))
 {
+    if (configuration != nullptr)
+        sat_->configure(configuration);
     sat_->set("quiet", 1);
     sat_->connect_terminator(stopper_.get());
     int next = 0;

@@ -30,8 +30,10 @@ public:
     // decided cell, so only the open cells need variables; other candidates
     // need them everywhere. Encoding a large board takes a while and stops
     // early when the budget is spent; Find then answers Stopped.
+    // A configuration is one of the SAT solver's own; "sat" tunes it for
+    // finding a solution rather than proving there is none.
     SatSearch(const Puzzle& puzzle, const Candidates& candidates, const SolveBudget& budget,
-              const SatScope& scope = {});
+              const SatScope& scope = {}, const char* configuration = nullptr);
     ~SatSearch();
 
     // On Found, `solution` holds one decided candidate per cell.

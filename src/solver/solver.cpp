@@ -24,6 +24,20 @@ SolutionGrid GridOf(const Puzzle& puzzle, const Candidates& solution)
 }
 
 constexpr std::size_t KeptSolutions = 2;
+
+// With most cells left open (a layout with few givens), the search that
+// proves a solution the only one can take many seconds to find a first one
+// on a large board, where a search set for finding takes one or two: an
+// empty 127 x 127 layout, 13 s against 1 s.
+SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, SatSearch& search,
+                    Candidates& solution)
+{
+    const auto open = std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
+    if (3 * open <= 2 * std::ssize(settled))
+        return search.Find(solution);
+    SatSearch finder(puzzle, settled, budget, {}, "sat");
+    return finder.Find(solution);
+}
 constexpr int ProbeStretch = 128;
 
 }  // namespace
@@ -65,7 +79,8 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     Candidates solution;
     while (result.Count < limit) {
         budget.Report(result.Count == 0 ? SolveStage::Searching : SolveStage::ProvingUnique);
-        const SatAnswer answer = search.Find(solution);
+        const SatAnswer answer =
+            result.Count == 0 ? FindFirst(puzzle, settled, budget, search, solution) : search.Find(solution);
         if (answer == SatAnswer::Stopped) {
             result.Outcome = Verdict::Unknown;
             return result;
