@@ -116,25 +116,35 @@ bool BoardRenderer::PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const N
     const GridNode& node = board_.BoardGrid[i][j];
     const double x = j - board_.ColCount;
     const double y = i - board_.RowCount;
-    surface_.SetBrushColor(BoardColor);
+    TakeCellState(node);
     // Bounded by the cell's lines, so a line broken by an erasing stroke
     // cannot let the fill run into the neighbours and the background. A
     // fill from a centre beyond the raster fills nothing.
     const TPoint centre = NodePixel(i, j, nodes);
     if (fill && centre.X >= 0 && centre.Y >= 0 && centre.X < surface_.Width() && centre.Y < surface_.Height())
         surface_.FillAreaWithin(1, x, y, x - 1, x + 1, y - 1, y + 1);
-    surface_.SetFontColor(node.Number == board_.CurrentNumber ? clRed : clBlue);
-    surface_.SetFontStyle(NumberStyle(!node.Editable));
     const int row = (i + 1) / 2;
     const int col = (j + 1) / 2;
     bool inside = true;
     if (node.Number > 0)
-        inside = WriteNumber(i, j, centre, node.Number, !node.Editable, !fill, nodes);
+        inside = WriteNumber(i, j, centre, node.Number, !node.Editable, nodes);
     else if (marks_ != nullptr && !marks_->At(row, col).Empty())
         DrawMarks(marks_->At(row, col), board_.RoomTable[node.Room].CellCount, x, y);
     if (highlights_ != nullptr && highlights_->At(row, col) != CellHighlight::None)
         Outline(x, y, InkOf(highlights_->At(row, col)));
     return inside;
+}
+
+void BoardRenderer::TakeCellState(const GridNode& node)
+{
+    surface_.SetBrushColor(BoardColor);
+    surface_.SetFontColor(NumberInk(node));
+    surface_.SetFontStyle(NumberStyle(!node.Editable));
+}
+
+TColor BoardRenderer::NumberInk(const GridNode& node) const
+{
+    return node.Number == board_.CurrentNumber ? clRed : clBlue;
 }
 
 // Each number has its place in a square of 2, 3 or 4 places a side, the
@@ -193,32 +203,19 @@ TPoint BoardRenderer::NodePixel(int i, int j, const NodePixels* nodes) const
 
 // A number too large for its cell at the surface's font size is written
 // smaller, so that its box never covers the lines around the cell.
-bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool given, bool plain,
-                                const NodePixels* nodes)
+bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool given, const NodePixels* nodes)
 {
-    const FittedText& fitted = fitting_.Texts[given][std::size_t(number)];
-    // The box as WriteText centres it, the fitted box being the text's
-    // extent at that size; beyond the raster it draws nothing.
-    const std::int64_t left = std::int64_t(centre.X) - fitted.Box.cx / 2;
-    const std::int64_t top = std::int64_t(centre.Y) - fitted.Box.cy / 2;
-    if (left + fitted.Box.cx < 0 || left >= surface_.Width() || top + fitted.Box.cy < 0 || top >= surface_.Height())
+    const TextBox& text = fitting_.Texts[given][std::size_t(number)];
+    // The box as WriteText centres it; beyond the raster it draws nothing.
+    const std::int64_t left = std::int64_t(centre.X) - text.Width / 2;
+    const std::int64_t top = std::int64_t(centre.Y) - text.Height / 2;
+    if (left + text.Width < 0 || left >= surface_.Width() || top + text.Height < 0 || top >= surface_.Height())
         return true;
+    surface_.Canvas().TextOut(std::int32_t(left), std::int32_t(top), text);
     const TPoint corner = NodePixel(i - 1, j - 1, nodes);
     const TPoint opposite = NodePixel(i + 1, j + 1, nodes);
-    const auto [leftLine, rightLine] = std::minmax(corner.X, opposite.X);
-    const auto [topLine, bottomLine] = std::minmax(corner.Y, opposite.Y);
-    TCanvas& canvas = surface_.Canvas();
-    // In a cell of the board colour and its own upright lines, a box clear
-    // of every stroke of the lines would be painted the colour it has: only
-    // the ink counts.
-    const Nib nib = NibOf(ThickWidth(surface_.Unit));
-    if (plain && nodes != nullptr && Between(left, left + fitted.Box.cx - 1, leftLine, rightLine, nib) &&
-        Between(top, top + fitted.Box.cy - 1, topLine, bottomLine, nib))
-        canvas.DrawInks({{{std::int32_t(left), std::int32_t(top), &fitted.Text, canvas.FontColor()}}});
-    else
-        canvas.TextOut(std::int32_t(left), std::int32_t(top), fitted.Text);
-    return left > leftLine && left + fitted.Box.cx <= rightLine && top > topLine &&
-           top + fitted.Box.cy <= bottomLine;
+    return left > std::min(corner.X, opposite.X) && left + text.Width <= std::max(corner.X, opposite.X) &&
+           top > std::min(corner.Y, opposite.Y) && top + text.Height <= std::max(corner.Y, opposite.Y);
 }
 
 void BoardRenderer::Refit()
@@ -240,7 +237,7 @@ void BoardRenderer::Refit()
             };
             for (int fitted = size; fitted > 1 && !fits();)
                 canvas.SetFontSize(--fitted);
-            fitting_.Texts[given][std::size_t(number)] = {canvas.TextExtent(text), canvas.LaidOut(text)};
+            fitting_.Texts[given][std::size_t(number)] = canvas.LaidOut(text);
             canvas.SetFontSize(size);
         }
     }
@@ -351,17 +348,17 @@ bool BoardRenderer::BareCell(int i, int j, Nib nib, const NodePixels& nodes, std
         return false;
     if (node.Number == 0)
         return marks_ == nullptr || marks_->At(row, col).Empty();
-    const FittedText& fitted = fitting_.Texts[!node.Editable][node.Number];
-    const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - fitted.Box.cx / 2;
-    const std::int64_t top = std::int64_t(nodes.Y[std::size_t(i)]) - fitted.Box.cy / 2;
+    const TextBox& text = fitting_.Texts[!node.Editable][node.Number];
+    const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - text.Width / 2;
+    const std::int64_t top = std::int64_t(nodes.Y[std::size_t(i)]) - text.Height / 2;
     const auto [leftLine, rightLine] = std::minmax(nodes.X[std::size_t(j - 1)], nodes.X[std::size_t(j + 1)]);
     const auto [topLine, bottomLine] = std::minmax(nodes.Y[std::size_t(i - 1)], nodes.Y[std::size_t(i + 1)]);
-    if (!Between(left, left + fitted.Box.cx - 1, leftLine, rightLine, nib) ||
-        !Between(top, top + fitted.Box.cy - 1, topLine, bottomLine, nib))
+    // Its box would be painted the board colour it already has.
+    if (!Between(left, left + text.Width - 1, leftLine, rightLine, nib) ||
+        !Between(top, top + text.Height - 1, topLine, bottomLine, nib))
         return false;
-    if (left + fitted.Box.cx > 0 && left < surface_.Width() && top + fitted.Box.cy > 0 && top < surface_.Height())
-        inks.push_back({std::int32_t(left), std::int32_t(top), &fitted.Text,
-                        node.Number == board_.CurrentNumber ? clRed : clBlue});
+    if (left + text.Width > 0 && left < surface_.Width() && top + text.Height > 0 && top < surface_.Height())
+        inks.push_back({std::int32_t(left), std::int32_t(top), &text, NumberInk(node)});
     return true;
 }
 
@@ -370,10 +367,10 @@ bool BoardRenderer::NumberClearOfColumns(int i, int j, Nib nib, const NodePixels
     const GridNode& node = board_.BoardGrid[std::size_t(i)][std::size_t(j)];
     if (node.Number == 0)
         return true;
-    const TSize box = fitting_.Texts[!node.Editable][node.Number].Box;
-    const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - box.cx / 2;
+    const int width = fitting_.Texts[!node.Editable][node.Number].Width;
+    const std::int64_t left = std::int64_t(nodes.X[std::size_t(j)]) - width / 2;
     const auto [line, next] = std::minmax(nodes.X[std::size_t(j - 1)], nodes.X[std::size_t(j + 1)]);
-    return Between(left, left + box.cx - 1, line, next, nib);
+    return Between(left, left + width - 1, line, next, nib);
 }
 
 // Right after the frame, a cell holds the board colour and black lines only,
@@ -400,8 +397,8 @@ void BoardRenderer::DrawBoard()
     int reach = thick;
     for (int number = 1; number <= MaxNumber; ++number)
         for (const bool given : {false, true}) {
-            const TSize box = fitting_.Texts[given][std::size_t(number)].Box;
-            reach = std::max({reach, box.cx, box.cy});
+            const TextBox& text = fitting_.Texts[given][std::size_t(number)];
+            reach = std::max({reach, text.Width, text.Height});
         }
     const Nib nib = NibOf(thick);
     bool deferring = upright;
@@ -476,11 +473,8 @@ void BoardRenderer::DrawBoard()
     if (deferring)
         flush(last);
     // The drawing state as painting the last cell would have left it.
-    if (bare != nullptr) {
-        surface_.SetBrushColor(BoardColor);
-        surface_.SetFontColor(bare->Number == board_.CurrentNumber ? clRed : clBlue);
-        surface_.SetFontStyle(NumberStyle(!bare->Editable));
-    }
+    if (bare != nullptr)
+        TakeCellState(*bare);
 }
 
 }  // namespace qv

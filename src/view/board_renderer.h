@@ -53,17 +53,13 @@ public:
     }
 
 private:
-    // A number at the font size that fits its cell, and its box there.
-    struct FittedText {
-        TSize Box;
-        TextBox Text;
-    };
-    // The fitted numbers, plain and given, for one font and one room.
+    // The numbers, plain and given, each laid out at the font size that fits
+    // its cell, for one font and one room.
     struct Fitting {
         int Room = -1;
         int Size = 0;
         TFontPitch Pitch = fpDefault;
-        std::array<std::array<FittedText, MaxNumber + 1>, 2> Texts;
+        std::array<std::array<TextBox, MaxNumber + 1>, 2> Texts;
     };
 
     // DrawFrame, its thin vertical lines left out unless columns; true when
@@ -80,10 +76,12 @@ private:
         std::array<std::int32_t, 2 * MaxBoardSide + 1> Y{};
     };
     bool PaintCell(std::uint8_t i, std::uint8_t j, bool fill, const NodePixels* nodes = nullptr);
+    // The brush and font that painting the cell of `node` sets and leaves.
+    void TakeCellState(const GridNode& node);
+    TColor NumberInk(const GridNode& node) const;
     TPoint NodePixel(int i, int j, const NodePixels* nodes) const;
     // The number centred on cell node (i, j), which is pixel centre.
-    // Plain when the cell holds only the board colour and its own lines.
-    bool WriteNumber(int i, int j, TPoint centre, int number, bool given, bool plain, const NodePixels* nodes);
+    bool WriteNumber(int i, int j, TPoint centre, int number, bool given, const NodePixels* nodes);
     // Fitting a number takes several measurements and a board has thousands,
     // so all are fitted at once whenever the unit or the font has changed.
     void Refit();
