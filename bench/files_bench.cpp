@@ -73,7 +73,7 @@ void GameInProgressOfLargestGame(benchmark::State& state)
     const qv::PencilMarks marks;
     const qv::GameState gameState;
     for (auto _ : state)
-        benchmark::DoNotOptimize(qv::GameInProgressText(qv::CurrentGame(*game, marks, gameState, false)));
+        benchmark::DoNotOptimize(qv::CurrentGameText(*game, marks, gameState, false));
 }
 BENCHMARK(GameInProgressOfLargestGame)->Unit(benchmark::kMillisecond);
 

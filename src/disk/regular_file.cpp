@@ -45,6 +45,16 @@ std::string OpenFailure(int error)
     }
 }
 
+bool FileExists(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        return true;
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    throw OpenError(path, OpenFailure(errno));
+}
+
 UniqueFd OpenRegularFile(const std::string& path, int flags, mode_t mode)
 {
     // A look before the open keeps devices closed; the look after it covers

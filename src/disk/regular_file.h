@@ -16,6 +16,10 @@ std::string OpenFailure(int error);
 // Why a file of this mode is no file to read or save.
 std::string NotRegularReason(mode_t mode);
 
+// Whether anything is at the path (links followed); a look that fails for
+// another reason than its absence throws FileError "cannot open PATH: why".
+bool FileExists(const std::string& path);
+
 // Opens a regular file (or a link to one) with the flags given; a FIFO, a
 // device or a folder is refused at once, without blocking and without
 // opening it. With O_CREAT a missing file is created with mode (less the

@@ -2,6 +2,7 @@
 
 #include "disk/escaped_text.h"
 #include "disk/locked_file.h"
+#include "disk/regular_file.h"
 #include "disk/safe_save.h"
 #include "files/captions.h"
 #include "files/file_errors.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -173,11 +173,7 @@ void LoadRecords(GameState& state)
 {
     const std::string path(RecordsFile);
     state.RecordsFileName = path;
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    if (error)
-        throw FileError(FileAction::Open, path, error.message());
-    if (exists)
+    if (FileExists(path))
         state.MemoRecord = SplitRecords(LockedFile(path, LockedFile::Access::Read).Content(MaxRecordsFileBytes));
     else
         state.MemoRecord = UpdateRecords(path, state.MemoRecord, [](std::vector<std::string>&) { return false; });

@@ -31,27 +31,27 @@ std::string_view Value(const std::vector<std::string>& lines, std::size_t n, std
 
 }  // namespace
 
-GameInProgress CurrentGame(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted)
-{
-    return {state.PuzzleName, assisted, MarksOf(board, marks), SplitLines(PuzzleText(board, state.ElapsedSeconds, true))};
-}
-
-std::string GameInProgressText(const GameInProgress& game)
+std::string GameInProgressText(std::string_view puzzleName, bool assisted, const std::vector<CellMarks>& marks,
+                               std::string_view gameText)
 {
     std::string text;
     const auto line = [&text](std::string_view a, std::string_view b = {}) {
         text.append(a).append(b).append("\r\n");
     };
     line(Header);
-    line(NameKey, game.PuzzleName);
-    line(AssistedKey, game.Assisted ? "1" : "0");
-    line(MarksKey, std::to_string(game.Marks.size()));
-    for (const CellMarks& cell : game.Marks)
+    line(NameKey, puzzleName);
+    line(AssistedKey, assisted ? "1" : "0");
+    line(MarksKey, std::to_string(marks.size()));
+    for (const CellMarks& cell : marks)
         line(MarkLine(cell));
     line(GameKey);
-    for (const std::string& gameLine : game.GameLines)
-        line(gameLine);
-    return text;
+    return text.append(gameText);
+}
+
+std::string CurrentGameText(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted)
+{
+    return GameInProgressText(state.PuzzleName, assisted, MarksOf(board, marks),
+                              PuzzleText(board, state.ElapsedSeconds, true));
 }
 
 GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)

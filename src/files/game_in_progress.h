@@ -6,6 +6,7 @@
 #include "model/pencil_marks.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -20,9 +21,13 @@ struct GameInProgress {
     std::vector<std::string> GameLines;
 };
 
-GameInProgress CurrentGame(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted);
-
-std::string GameInProgressText(const GameInProgress& game);
+// The text kept for a game in progress: its notes, then the game's own text
+// (lines ended by CR LF, as the puzzle writer ends them).
+std::string GameInProgressText(std::string_view puzzleName, bool assisted, const std::vector<CellMarks>& marks,
+                               std::string_view gameText);
+// That of the game on the board, built after every move: the game's text
+// goes in as the writer makes it, not split into lines and joined again.
+std::string CurrentGameText(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted);
 
 // Throws ConversionError for a text that is no game in progress; the game
 // lines themselves are read as a saved game is.

@@ -1,5 +1,7 @@
 #include "files/pencil_marks_file.h"
 
+#include "disk/escaped_text.h"
+#include "disk/regular_file.h"
 #include "files/file_errors.h"
 #include "files/kest_math.h"
 #include "files/text_file.h"
@@ -74,25 +76,18 @@ std::string MarksFileName(std::string_view gamePath)
     return std::string(gamePath) + ".marks";
 }
 
-std::string GameFingerprint(const std::vector<std::string>& gameLines)
+std::string GameFingerprint(std::string_view gameText)
 {
-    // FNV-1a over the lines as the writer ends them.
+    // FNV-1a.
     std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&hash](char c) {
+    for (const char c : gameText)
         hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
-    };
-    for (const std::string& line : gameLines) {
-        for (const char c : line)
-            add(c);
-        add('\r');
-        add('\n');
-    }
     char text[17];
     std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
     return text;
 }
 
-void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines, const GameNotes& notes)
+void WriteMarksFile(const std::string& gamePath, std::string_view gameText, const GameNotes& notes)
 {
     const std::string path = MarksFileName(gamePath);
     if (notes.Marks.empty() && !notes.Assisted) {
@@ -101,7 +96,7 @@ void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>&
             throw FileError(FileAction::Save, path, error.message());
         return;
     }
-    std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameLines)};
+    std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameText)};
     if (notes.Assisted)
         lines.emplace_back(AssistedLine);
     for (const CellMarks& cell : notes.Marks)
@@ -112,12 +107,13 @@ void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>&
 GameNotes ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines)
 {
     const std::string path = MarksFileName(gamePath);
-    if (!std::filesystem::exists(path))
+    if (!FileExists(path))
         return {};
     const std::vector<std::string> lines = LoadTextLines(path);
     if (lines.size() < 2 || lines[0] != MarksHeader || !lines[1].starts_with(GameKey))
-        throw ConversionError(path + " is no pencil marks file");
-    if (lines[1].substr(GameKey.size()) != GameFingerprint(gameLines))
+        throw ConversionError(PrintablePath(path) + " is no pencil marks file");
+    // The game as read, ended as the writer ends its lines.
+    if (lines[1].substr(GameKey.size()) != GameFingerprint(JoinLines(gameLines)))
         return {};
     GameNotes notes;
     std::size_t n = 2;

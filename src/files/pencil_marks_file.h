@@ -32,7 +32,7 @@ std::string MarksFileName(std::string_view gamePath);
 
 // Identifies the text of a saved game, so that marks are never laid on
 // another game saved under the same name.
-std::string GameFingerprint(const std::vector<std::string>& gameLines);
+std::string GameFingerprint(std::string_view gameText);
 
 // What a saved game keeps beside it, outside its own file: its pencil
 // marks, and whether a check or a hint helped it.
@@ -41,9 +41,9 @@ struct GameNotes {
     bool Assisted = false;
 };
 
-// Writes the notes beside the game just saved from gameLines, or removes
-// an older notes file when there is nothing to keep. Throws FileError.
-void WriteMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines, const GameNotes& notes);
+// Writes the notes beside the game just saved as gameText, or removes an
+// older notes file when there is nothing to keep. Throws FileError.
+void WriteMarksFile(const std::string& gamePath, std::string_view gameText, const GameNotes& notes);
 
 // The notes kept beside the game read from gameLines: none when there is
 // no marks file or it belongs to another game text. Throws FileError or

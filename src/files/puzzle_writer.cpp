@@ -103,10 +103,12 @@ std::string PuzzleText(const Board& board, std::int32_t elapsedSeconds, bool wit
     return text;
 }
 
-void WritePuzzleFile(const Board& board, GameState& state, const std::string& path, bool withLog)
+std::string WritePuzzleFile(const Board& board, GameState& state, const std::string& path, bool withLog)
 {
-    SaveFileContent(path, PuzzleText(board, state.ElapsedSeconds, withLog));
+    std::string text = PuzzleText(board, state.ElapsedSeconds, withLog);
+    SaveFileContent(path, text);
     state.UnsavedChanges = false;
+    return text;
 }
 
 }  // namespace qv

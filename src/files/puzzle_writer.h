@@ -14,6 +14,7 @@ std::string PuzzleText(const Board& board, std::int32_t elapsedSeconds, bool wit
 
 // Saves PuzzleText and clears UnsavedChanges; a failed save throws
 // FileError and leaves the old file and UnsavedChanges as they were.
-void WritePuzzleFile(const Board& board, GameState& state, const std::string& path, bool withLog);
+// Returns the text saved, which the notes beside a game are tied to.
+std::string WritePuzzleFile(const Board& board, GameState& state, const std::string& path, bool withLog);
 
 }  // namespace qv

@@ -148,10 +148,9 @@ void TFormMain::ButtonSaveClick(int tag)
     const std::optional<QString> path = boxes_->SaveFile(SaveDialogSetup(QString::fromStdString(proposed)));
     if (!path)
         return;
-    WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
+    const std::string saved = WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
     if (tag == 2)
-        WriteMarksFile(path->toStdString(), SplitLines(PuzzleText(*board_, State.ElapsedSeconds, true)),
-                       {MarksOf(*board_, *marks_), assisted_});
+        WriteMarksFile(path->toStdString(), saved, {MarksOf(*board_, *marks_), assisted_});
     if (tag == 1)
         SetPuzzleName(State, *this, path->toStdString());
 }

@@ -3,6 +3,7 @@
 
 #include "ui/form_main.h"
 
+#include "disk/regular_file.h"
 #include "files/best_time_records.h"
 #include "files/file_errors.h"
 #include "files/game_in_progress.h"
@@ -177,16 +178,16 @@ void TFormMain::AutosaveNow()
 {
     if (board_->MoveCount == 0 && marks_->Empty())
         return;   // nothing to come back to
-    saver_->Save(GameInProgressText(CurrentGame(*board_, *marks_, State, assisted_)));
+    saver_->Save(CurrentGameText(*board_, *marks_, State, assisted_));
 }
 
 void TFormMain::OfferResume()
 {
     const std::string& path = saver_->Path();
-    if (!std::filesystem::exists(path))
-        return;
     GameInProgress game;
     try {
+        if (!FileExists(path))
+            return;
         game = ReadGameInProgress(LoadTextLines(path));
         if (!boxes_->Confirm(tr("途中のゲームがあります．再開しますか ? "))) {
             saver_->Remove();

@@ -61,6 +61,21 @@ TEST_F(RegularFileTest, OnlyARegularFileIsReadAndAFailureSaysWhy)
     EXPECT_EQ(ReadRegularFile("link", Limit).size(), Limit);
 }
 
+// Only absence answers no; a look that fails otherwise is an error to report,
+// never taken for a missing file.
+TEST_F(RegularFileTest, FileExistsSaysNoOnlyWhenNothingIsThere)
+{
+    WriteBytes("file", "text");
+    fs::create_directory("folder");
+    fs::create_symlink("file", "link");
+    fs::create_symlink("missing", "dangling");
+    for (const char* present : {"file", "folder", "link"})
+        EXPECT_TRUE(FileExists(present)) << present;
+    for (const char* absent : {"missing", "dangling", "file/below"})
+        EXPECT_FALSE(FileExists(absent)) << absent;
+    EXPECT_THROW(FileExists(std::string(5000, 'x')), FileError);
+}
+
 TEST_F(RegularFileTest, AFileWithoutReadPermissionSaysSo)
 {
     if (::geteuid() == 0)

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const qv::ConversionError&) {
         return 0;
     }
-    const qv::GameInProgress again = qv::ReadGameInProgress(qv::SplitLines(qv::GameInProgressText(game)));
+    const qv::GameInProgress again = qv::ReadGameInProgress(
+        qv::SplitLines(qv::GameInProgressText(game.PuzzleName, game.Assisted, game.Marks, qv::JoinLines(game.GameLines))));
     if (again.PuzzleName != game.PuzzleName || again.Assisted != game.Assisted || again.GameLines != game.GameLines ||
         !SameMarks(again.Marks, game.Marks))
         std::abort();

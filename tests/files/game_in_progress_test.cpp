@@ -48,7 +48,7 @@ protected:
 
 TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
 {
-    WriteMarksFile("g.txt", gameLines, {cells});
+    WriteMarksFile("g.txt", JoinLines(gameLines), {cells});
     EXPECT_TRUE(std::filesystem::exists("g.txt.marks"));
     const GameNotes back = ReadMarksFile("g.txt", gameLines);
     ASSERT_EQ(back.Marks.size(), 2u);
@@ -62,7 +62,7 @@ TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
 TEST_F(MarksFileTest, AHelpedGameIsKeptHelpedWithOrWithoutMarks)
 {
     for (const std::vector<CellMarks>& marks : {cells, std::vector<CellMarks>{}}) {
-        WriteMarksFile("g.txt", gameLines, {marks, true});
+        WriteMarksFile("g.txt", JoinLines(gameLines), {marks, true});
         const GameNotes back = ReadMarksFile("g.txt", gameLines);
         EXPECT_TRUE(back.Assisted);
         EXPECT_EQ(back.Marks.size(), marks.size());
@@ -71,17 +71,17 @@ TEST_F(MarksFileTest, AHelpedGameIsKeptHelpedWithOrWithoutMarks)
 
 TEST_F(MarksFileTest, SavingAGameWithoutMarksRemovesTheOlderMarks)
 {
-    WriteMarksFile("g.txt", gameLines, {cells});
-    WriteMarksFile("g.txt", gameLines, {});
+    WriteMarksFile("g.txt", JoinLines(gameLines), {cells});
+    WriteMarksFile("g.txt", JoinLines(gameLines), {});
     EXPECT_FALSE(std::filesystem::exists("g.txt.marks"));
-    EXPECT_NO_THROW(WriteMarksFile("g.txt", gameLines, {}));
+    EXPECT_NO_THROW(WriteMarksFile("g.txt", JoinLines(gameLines), {}));
 }
 
 TEST_F(MarksFileTest, AMarksFileThatCannotBeReadIsAnErrorNamingIt)
 {
     SaveTextLines("g.txt.marks", {"something else"});
     EXPECT_THROW(ReadMarksFile("g.txt", gameLines), ConversionError);
-    SaveTextLines("g.txt.marks", {"Quorvantile pencil marks 1", "game " + GameFingerprint(gameLines), "1 1 Z"});
+    SaveTextLines("g.txt.marks", {"Quorvantile pencil marks 1", "game " + GameFingerprint(JoinLines(gameLines)), "1 1 Z"});
     EXPECT_THROW(ReadMarksFile("g.txt", gameLines), ConversionError);
 }
 
@@ -107,7 +107,7 @@ TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
     state.PuzzleName = "QuorvantileG";
     state.ElapsedSeconds = 125;
 
-    const std::string text = GameInProgressText(CurrentGame(*board, marks, state, true));
+    const std::string text = CurrentGameText(*board, marks, state, true);
     const GameInProgress game = ReadGameInProgress(SplitLines(text));
     EXPECT_EQ(game.PuzzleName, "QuorvantileG");
     EXPECT_TRUE(game.Assisted);
