@@ -202,8 +202,9 @@ void TFormMain::ShowGenerated(std::uint64_t ticket, const MadePuzzle& made)
     }
     WritePuzzle(*made.Made, *board_);
     board_->AppMode = Mode::Edit;
+    history_->Restart();
+    // Fitting draws the whole board, rooms and givens with it.
     FitBoard();
-    DrawFrame();
     SetPuzzleName(State, *this, NewPuzzleName(std::size_t(GeneratingSize)));
     saveFilterIndex_ = GeneratingSize + 1;
     State.UnsavedChanges = true;

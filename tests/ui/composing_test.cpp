@@ -394,6 +394,14 @@ TEST_F(ComposingTest, GeneratedPuzzleOpensForEditing)
     EXPECT_TRUE(form->State.UnsavedChanges);
     EXPECT_EQ(Solve(board()).Outcome, Verdict::Unique);
     EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　中級"));
+    // What was made is what the window shows.
+    for (int r = 1; r <= 17; ++r) {
+        for (int c = 1; c <= 17; ++c) {
+            const int number = board().Cell(r, c).Number;
+            const TColor ink = number == board().CurrentNumber ? clRed : clBlue;
+            EXPECT_TRUE(number == 0 || CellShows(r, c, ink)) << r << ", " << c;
+        }
+    }
 }
 
 }  // namespace
