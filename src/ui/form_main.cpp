@@ -85,6 +85,10 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
                 Qt::QueuedConnection);
         });
 
+    AssistWork = std::make_unique<AssistWorker>(*this, WorkOutAssist, [this](std::uint64_t ticket, const AssistAnswer& answer) {
+        Guard([&] { ShowAssist(ticket, answer); });
+    });
+
     ConnectHandlers();
     FormCreate();
     setAcceptDrops(true);
@@ -95,7 +99,6 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
 TFormMain::~TFormMain()
 {
     qApp->removeEventFilter(this);
-    StopAssist();
     if (autosaveTimer_->isActive())
         AutosaveNow();
 }

@@ -13,6 +13,7 @@
 #include "solver/check.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
+#include "ui/assist_worker.h"
 #include "ui/error_text.h"
 #include "ui/game_saver.h"
 #include "ui/number_keys.h"
@@ -203,6 +204,11 @@ public:
     bool GenerateOnSize = false;
     int GeneratingSize = 0;
     void ButtonGenerateClick();
+    // Check and hint, off the window's thread; an answer counts only for the
+    // board it was asked about.
+    std::unique_ptr<AssistWorker> AssistWork;
+    std::uint64_t AssistTicket = 0;   // of the answer awaited; 0 when none is
+    std::uint32_t AssistVersion = 0;   // of the play history when asked
     void StartGenerating(int sizeIndex);
     void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
     // The size of the list of givens for a cell, from its room as drawn.
@@ -266,10 +272,7 @@ private:
     void OfferResume();
     void LoadMarksBeside(const std::string& gamePath);
     void StartAssist(bool check);
-    // Cancels a check or hint still at work and waits for its thread.
-    void StopAssist();
-    void ShowCheck(const CheckResult& result, std::uint32_t version);
-    void ShowHint(const Hint& hint, std::uint32_t version);
+    void ShowAssist(std::uint64_t ticket, const AssistAnswer& answer);
     void MarkAssisted();
 
     std::unique_ptr<PencilMarks> marks_;
@@ -282,8 +285,6 @@ private:
     QTimer* autosaveTimer_;
     std::unique_ptr<GameSaver> saver_;
     bool assisted_ = false;   // a check or a hint helped this game
-    std::atomic<bool> assistCancel_{false};
-    std::thread assistThread_;
 };
 
 }  // namespace qv

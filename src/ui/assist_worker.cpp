@@ -1,0 +1,24 @@
+#include "ui/assist_worker.h"
+
+#include <chrono>
+
+namespace qv {
+
+namespace {
+
+// A check of the largest boards may take long; the window waits no longer.
+constexpr std::chrono::seconds AssistTimeLimit{30};
+
+}  // namespace
+
+void WorkOutAssist(const AssistOrder& order, const SolveBudget& budget, const AssistWorker::Post& post)
+{
+    SolveBudget limited = budget;
+    limited.Deadline = SolveBudget::Clock::now() + AssistTimeLimit;
+    if (order.Check)
+        post(CheckNumbers(order.Layout, order.Numbers, order.Entered, limited));
+    else
+        post(NextDeduction(order.Layout, order.Numbers, limited));
+}
+
+}  // namespace qv
