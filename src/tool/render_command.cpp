@@ -9,7 +9,6 @@
 #include "view/board_renderer.h"
 #include "view/my_image.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace qv {
@@ -26,18 +25,7 @@ const char* const RenderHelp =
 
 constexpr int MinUnit = 3;
 constexpr int MaxUnit = 40;
-
-int UnitFrom(const CommandLine& line)
-{
-    const std::optional<std::string> text = line.Value("--unit");
-    if (!text)
-        return 20;
-    int unit = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), unit);
-    if (error != std::errc() || end != text->data() + text->size() || unit < MinUnit || unit > MaxUnit)
-        throw UsageError("--unit takes a whole number from 3 to 40, not \"" + *text + "\"");
-    return unit;
-}
+constexpr int DefaultUnit = 20;
 
 }  // namespace
 
@@ -53,7 +41,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const std::optional<std::string> target = line.Value("-o");
     if (!target)
         throw UsageError("render needs -o OUT.png");
-    const int unit = UnitFrom(line);
+    const int unit = WholeNumberOption(line, "--unit", MinUnit, MaxUnit).value_or(DefaultUnit);
 
     PuzzleFile file = ReadPuzzleFile(line.Files.front());
     Board& board = *file.Puzzle;

@@ -8,8 +8,7 @@
 #include "tool/report_format.h"
 #include "tool/solve_watch.h"
 
-#include <charconv>
-#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <ostream>
 
@@ -39,18 +38,6 @@ const char* const SolveHelp =
     "Exit status: 0 exactly one solution, 3 none, 4 more than one, 5 unknown,\n"
     "1 error. With several files: 1 when a file could not be read, 5 when Ctrl-C\n"
     "ended the batch (the file being solved gets its line), else 0.\n";
-
-std::optional<double> TimeoutFrom(const CommandLine& line)
-{
-    const std::optional<std::string> text = line.Value("--timeout");
-    if (!text)
-        return std::nullopt;
-    double seconds = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
-    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(seconds) || seconds <= 0)
-        throw UsageError("--timeout takes a number of seconds above 0, not \"" + *text + "\"");
-    return seconds;
-}
 
 void PrintGrid(const SolutionGrid& grid, std::ostream& out)
 {
@@ -182,7 +169,8 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return ExitOk;
     }
     const ReportFormat format = FormatFrom(line);
-    const std::optional<double> timeout = TimeoutFrom(line);
+    const std::optional<double> timeout = NumberOption(line, "--timeout", std::numeric_limits<double>::denorm_min(),
+                                                       std::numeric_limits<double>::max(), "a number of seconds above 0");
     const std::optional<std::string> target = line.Value("-o");
     if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || target)))
         throw UsageError("solve takes exactly one file, or several with --format tsv and without -o");
