@@ -127,10 +127,7 @@ void PrintText(const std::string& path, const Solved& solved, std::ostream& out)
 
 std::string TsvDetail(const Solved& solved)
 {
-    std::string detail = solved.Stopped;
-    for (const Obstacle& reason : solved.Result.Reasons)
-        detail += (detail.empty() ? "" : "; ") + Describe(reason);
-    return detail;
+    return solved.Result.Outcome == Verdict::Unknown ? solved.Stopped : DescribeAll(solved.Result.Reasons);
 }
 
 std::string SecondsText(double seconds)

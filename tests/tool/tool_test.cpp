@@ -150,6 +150,31 @@ TEST_F(ToolTest, PlainReasonsAndWarningsNameTheRoom)
     EXPECT_EQ(err.str(), room + ": warning: the room at (1, 1) has 15 cells, but a room can hold at most 14 numbers\n");
 }
 
+TEST_F(ToolTest, TsvJoinsTheReasonsThatTextGivesALineEach)
+{
+    // A room of 15 cells, with 1 given twice in it, side by side.
+    const std::string room = Write("Twice.txt", "   1  15\r\n+-----------------------------+\r\n"
+                                                "|1 1                          |\r\n+-----------------------------+\r\n");
+    ASSERT_EQ(Run({"check", room}), ExitOk);
+    std::string listed = room + ": no solution\n", joined;
+    std::istringstream lines(err.str());
+    const std::string prefix = room + ": warning: ";
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        listed += "  " + line.substr(prefix.size()) + "\n";
+        joined += (joined.empty() ? "" : "; ") + line.substr(prefix.size());
+    }
+    ASSERT_NE(joined.find("; "), std::string::npos) << err.str();
+    out.str("");
+    EXPECT_EQ(Run({"solve", room}), ExitNoSolution);
+    EXPECT_EQ(out.str(), listed);
+    for (const char* command : {"check", "solve"}) {
+        out.str("");
+        Run({command, "--format", "tsv", room});
+        EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), joined + "\n") << command;
+    }
+}
+
 TEST_F(ToolTest, TsvGivesOneLinePerFile)
 {
     const std::string example = Write("Example.txt", Example);
