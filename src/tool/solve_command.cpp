@@ -82,8 +82,18 @@ const char* WordOf(Verdict verdict)
 struct Solved {
     SolveResult Result;
     double Seconds = 0;
-    std::string Stopped;   // why the answer is unknown
+    double Limit = 0;            // seconds, 0 for none
+    bool Interrupted = false;    // by Ctrl-C, so the answer is unknown
 };
+
+std::string WhyUnknown(const Solved& solved)
+{
+    if (solved.Interrupted)
+        return "interrupted";
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", solved.Limit);
+    return std::string("the time limit of ") + limit + " s was reached";
+}
 
 Solved SolveFile(const Board& board, std::optional<double> timeout, std::ostream& err)
 {
@@ -92,11 +102,8 @@ Solved SolveFile(const Board& board, std::optional<double> timeout, std::ostream
     Solved solved;
     solved.Result = Solve(board, DefaultSolutionLimit, watch.Budget());
     solved.Seconds = std::chrono::duration<double>(SolveBudget::Clock::now() - start).count();
-    if (solved.Result.Outcome == Verdict::Unknown) {
-        char limit[32];
-        std::snprintf(limit, sizeof limit, "%g", timeout.value_or(0));
-        solved.Stopped = watch.Interrupted() ? "interrupted" : std::string("the time limit of ") + limit + " s was reached";
-    }
+    solved.Limit = timeout.value_or(0);
+    solved.Interrupted = solved.Result.Outcome == Verdict::Unknown && watch.Interrupted();
     return solved;
 }
 
@@ -120,14 +127,9 @@ void PrintText(const std::string& path, const Solved& solved, std::ostream& out)
         PrintGrid(result.Solutions[1], out);
         break;
     case Verdict::Unknown:
-        out << path << ": unknown: " << solved.Stopped << "\n";
+        out << path << ": unknown: " << WhyUnknown(solved) << "\n";
         break;
     }
-}
-
-std::string TsvDetail(const Solved& solved)
-{
-    return solved.Result.Outcome == Verdict::Unknown ? solved.Stopped : DescribeAll(solved.Result.Reasons);
 }
 
 std::string SecondsText(double seconds)
@@ -135,6 +137,13 @@ std::string SecondsText(double seconds)
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", seconds);
     return text;
+}
+
+std::string TsvResult(const std::string& path, const Solved& solved)
+{
+    const SolveResult& result = solved.Result;
+    const std::string detail = result.Outcome == Verdict::Unknown ? WhyUnknown(solved) : DescribeAll(result.Reasons);
+    return TsvLine({path, WordOf(result.Outcome), SecondsText(solved.Seconds), detail});
 }
 
 // One line per file; a file that cannot be read gets a line too.
@@ -145,8 +154,8 @@ int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostrea
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
             const Solved solved = SolveFile(*file.Puzzle, timeout, err);
-            out << TsvLine({path, WordOf(solved.Result.Outcome), SecondsText(solved.Seconds), TsvDetail(solved)});
-            if (solved.Stopped == "interrupted")
+            out << TsvResult(path, solved);
+            if (solved.Interrupted)
                 return ExitUnknown;
         } catch (const std::exception& e) {
             out << TsvLine({path, "error", "", e.what()});
@@ -179,7 +188,7 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         CheckSaveTarget(*target);
     const Solved solved = SolveFile(*file.Puzzle, timeout, err);
     if (format == ReportFormat::Tsv)
-        out << TsvLine({path, WordOf(solved.Result.Outcome), SecondsText(solved.Seconds), TsvDetail(solved)});
+        out << TsvResult(path, solved);
     else
         PrintText(path, solved, out);
     const SolveResult& result = solved.Result;
