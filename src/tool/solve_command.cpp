@@ -7,6 +7,7 @@
 #include "tool/puzzle_file.h"
 #include "tool/report_format.h"
 #include "tool/solve_watch.h"
+#include "tool/verdict_text.h"
 
 #include <limits>
 #include <cstdio>
@@ -110,24 +111,25 @@ Solved SolveFile(const Board& board, std::optional<double> timeout, std::ostream
 void PrintText(const std::string& path, const Solved& solved, std::ostream& out)
 {
     const SolveResult& result = solved.Result;
+    out << path << ": " << VerdictText(result.Outcome);
     switch (result.Outcome) {
     case Verdict::NoSolution:
-        out << path << ": no solution\n";
+        out << "\n";
         for (const Obstacle& reason : result.Reasons)
             out << "  " << Describe(reason) << "\n";
         break;
     case Verdict::Unique:
-        out << path << ": exactly one solution\n";
+        out << "\n";
         PrintGrid(result.Solutions.front(), out);
         break;
     case Verdict::Several:
-        out << path << ": more than one solution; two of them:\n";
+        out << "; two of them:\n";
         PrintGrid(result.Solutions[0], out);
         out << "\n";
         PrintGrid(result.Solutions[1], out);
         break;
     case Verdict::Unknown:
-        out << path << ": unknown: " << WhyUnknown(solved) << "\n";
+        out << ": " << WhyUnknown(solved) << "\n";
         break;
     }
 }

@@ -83,12 +83,12 @@ TEST_F(ToolTest, SolveTellsNoneOneOrSeveral)
     EXPECT_NE(out.str().find("no solution"), std::string::npos);
 
     EXPECT_EQ(Run({"solve", Write("Example.txt", Example)}), ExitSeveralSolutions);
-    EXPECT_NE(out.str().find("more than one solution"), std::string::npos);
+    EXPECT_NE(out.str().find(Path("Example.txt") + ": more than one solution; two of them:\n"), std::string::npos);
     EXPECT_NE(out.str().find("1 2 3 1\n3 1 4 2\n1 3 2 1\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("1 2 1 3\n3 1 4 2\n1 3 2 1\n"), std::string::npos) << out.str();
 
     EXPECT_EQ(Run({"solve", UniquePuzzle(8, 8)}), ExitOk);
-    EXPECT_NE(out.str().find("exactly one solution"), std::string::npos);
+    EXPECT_NE(out.str().find(Path("Unique.txt") + ": exactly one solution\n"), std::string::npos);
 }
 
 // The start-up puzzle is meant to be solved, so it must not leave the player guessing.
