@@ -5,7 +5,7 @@
 #include "model/board.h"
 #include "solver/generator.h"
 #include "tool/command_line.h"
-#include "disk/safe_save.h"
+#include "tool/output_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -59,9 +59,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     options.Seed = WholeNumberOption<std::uint32_t>(line, "--seed", 0, UINT32_MAX).value_or(1);
     options.MaxRoomSize = WholeNumberOption(line, "--max-room", 1, MaxNumber).value_or(options.MaxRoomSize);
     const std::optional<Grade> level = LevelFrom(line);
-    const std::optional<std::string> target = line.Value("-o");
-    if (target)
-        CheckSaveTarget(*target);
+    const std::optional<std::string> target = CheckedOutputFile(line);
     NullBoardObserver observer;
     auto board = std::make_unique<Board>(observer);
     if (level)

@@ -3,7 +3,7 @@
 #include "files/puzzle_writer.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
-#include "disk/safe_save.h"
+#include "tool/output_file.h"
 #include "tool/puzzle_file.h"
 #include "tool/report_format.h"
 #include "tool/solve_watch.h"
@@ -179,15 +179,13 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const ReportFormat format = FormatFrom(line);
     const std::optional<double> timeout = NumberOption(line, "--timeout", std::numeric_limits<double>::denorm_min(),
                                                        std::numeric_limits<double>::max(), "a number of seconds above 0");
-    const std::optional<std::string> target = line.Value("-o");
-    if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || target)))
+    if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || line.Has("-o"))))
         throw UsageError("solve takes exactly one file, or several with --format tsv and without -o");
     if (line.Files.size() > 1)
         return RunBatch(line, timeout, out, err);
     const std::string& path = line.Files.front();
     PuzzleFile file = ReadPuzzleFile(path);
-    if (target)
-        CheckSaveTarget(*target);
+    const std::optional<std::string> target = CheckedOutputFile(line);
     const Solved solved = SolveFile(*file.Puzzle, timeout, err);
     if (format == ReportFormat::Tsv)
         out << TsvResult(path, solved);

@@ -235,6 +235,7 @@ TEST_F(ToolTest, GenerateAimsAtALevelThatGradeTells)
 TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
 {
     const std::string example = Write("Example.txt", Example);
+    const std::string none = Write("None.txt", NoSolution);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -251,6 +252,8 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"solve", example, "--fast"}, ExitUsage, "unknown option"},
              {{"solve", Path("Missing.txt")}, ExitError, "Missing.txt"},
              {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "folder was not found"},
+             // Before the solve, which would refuse this board.
+             {{"render", none, "-o", Path("no/such/dir/x.png"), "--solution"}, ExitError, "folder was not found"},
              {{"render", example, "-o", Path("x.png"), "-o", Path("y.png")}, ExitUsage, "-o given twice"},
              {{"solve", "--", "-o"}, ExitError, "cannot open -o: not found"},
              {{"solve", example, "-o", Path("no/such/dir/x.txt")}, ExitError, "folder was not found"},
