@@ -192,12 +192,18 @@ TEST_F(ToolTest, TsvGivesOneLinePerFile)
     EXPECT_EQ(verdicts, (std::vector<std::string>{example + "\tseveral", none + "\tnone", missing + "\terror"}));
 }
 
+// A limit below the clock's nanosecond truncates to nothing: the deadline is
+// the moment the solve starts, so the first look at the budget finds it spent
+// however fast the machine.
 TEST_F(ToolTest, TimeLimitAnswersUnknown)
 {
-    EXPECT_EQ(Run({"solve", Write("Example.txt", Example), "--timeout", "0.000001", "-o", Path("Example_.txt")}),
-              ExitUnknown);
-    EXPECT_NE(out.str().find(": unknown: the time limit of 1e-06 s was reached"), std::string::npos) << out.str();
+    const std::string example = Write("Example.txt", Example);
+    EXPECT_EQ(Run({"solve", example, "--timeout", "1e-10", "-o", Path("Example_.txt")}), ExitUnknown);
+    EXPECT_EQ(out.str(), example + ": unknown: the time limit of 1e-10 s was reached\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("Example_.txt"))));
+    out.str("");
+    EXPECT_EQ(Run({"solve", "--format", "tsv", example, "--timeout", "1e-10"}), ExitUnknown);
+    EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), "the time limit of 1e-10 s was reached\n");
 }
 
 TEST_F(ToolTest, GeneratedPuzzlesAreUniqueAndFollowTheSeed)
