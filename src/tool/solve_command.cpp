@@ -96,15 +96,15 @@ std::string WhyUnknown(const Solved& solved)
     return std::string("the time limit of ") + limit + " s was reached";
 }
 
-Solved SolveFile(const Board& board, std::optional<double> timeout, std::ostream& err)
+Solved SolveFile(const Board& board, const InterruptCatch& interrupt, std::optional<double> timeout, std::ostream& err)
 {
-    const SolveWatch watch(timeout, IsTerminal(err) ? &err : nullptr);
+    const SolveWatch watch(interrupt, timeout, IsTerminal(err) ? &err : nullptr);
     const auto start = SolveBudget::Clock::now();
     Solved solved;
     solved.Result = Solve(board, DefaultSolutionLimit, watch.Budget());
     solved.Seconds = std::chrono::duration<double>(SolveBudget::Clock::now() - start).count();
     solved.Limit = timeout.value_or(0);
-    solved.Interrupted = solved.Result.Outcome == Verdict::Unknown && watch.Interrupted();
+    solved.Interrupted = solved.Result.Outcome == Verdict::Unknown && interrupt.Interrupted();
     return solved;
 }
 
@@ -151,11 +151,12 @@ std::string TsvResult(const std::string& path, const Solved& solved)
 // One line per file; a file that cannot be read gets a line too.
 int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostream& out, std::ostream& err)
 {
+    const InterruptCatch interrupt;
     int status = ExitOk;
     for (const std::string& path : line.Files) {
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
-            const Solved solved = SolveFile(*file.Puzzle, timeout, err);
+            const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
             out << TsvResult(path, solved);
             if (solved.Interrupted)
                 return ExitUnknown;
@@ -186,7 +187,8 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string& path = line.Files.front();
     PuzzleFile file = ReadPuzzleFile(path);
     const std::optional<std::string> target = CheckedOutputFile(line);
-    const Solved solved = SolveFile(*file.Puzzle, timeout, err);
+    const InterruptCatch interrupt;
+    const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
     if (format == ReportFormat::Tsv)
         out << TsvResult(path, solved);
     else

@@ -6,6 +6,7 @@
 #include "solver/generator.h"
 #include "solver/solver.h"
 #include "tool/puzzle_file.h"
+#include "tool/solve_watch.h"
 #include "tool/tool.h"
 #include "view/board_renderer.h"
 
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,6 +207,21 @@ TEST_F(ToolTest, TimeLimitAnswersUnknown)
     out.str("");
     EXPECT_EQ(Run({"solve", "--format", "tsv", example, "--timeout", "1e-10"}), ExitUnknown);
     EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), "the time limit of 1e-10 s was reached\n");
+}
+
+// A batch watches each file's solve in turn; Ctrl-C between two of them must
+// still be caught, and end the batch at the next file rather than the process.
+TEST(ToolInterrupt, OutlivesTheWatchOfEachSolve)
+{
+    const InterruptCatch interrupt;
+    { const SolveWatch first(interrupt, std::nullopt, nullptr); }
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGINT, nullptr, &now), 0);
+    ASSERT_NE(now.sa_handler, SIG_DFL) << "Ctrl-C would end the process";
+    std::raise(SIGINT);
+    EXPECT_TRUE(interrupt.Interrupted());
+    const SolveWatch next(interrupt, std::nullopt, nullptr);
+    EXPECT_TRUE(next.Budget().Spent());
 }
 
 TEST_F(ToolTest, GeneratedPuzzlesAreUniqueAndFollowTheSeed)
