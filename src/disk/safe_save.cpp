@@ -23,6 +23,7 @@ constexpr int TemporaryNameTries = 100;
 // of interrupted saves never exhaust the names.
 constexpr std::string_view TemporaryPrefix = ".qv-";
 constexpr std::size_t TemporaryRandomChars = 10;
+constexpr const char* NoFolder = "its folder was not found";
 
 FileError SaveError(const std::string& path, const std::string& why)
 {
@@ -180,7 +181,7 @@ void CheckSaveTarget(const std::string& path)
 {
     const SaveTarget target = ExaminedTarget(path);
     if (::access(target.Folder.c_str(), F_OK) != 0)
-        throw SaveError(path, "its folder was not found");
+        throw SaveError(path, NoFolder);
     // A writable file in a closed folder is written in place.
     if (!target.Exists && ::access(target.Folder.c_str(), W_OK | X_OK) != 0)
         throw SaveError(path, OpenFailure(errno));
@@ -199,7 +200,7 @@ void SaveFileContent(const std::string& path, std::string_view content, const Sa
         return WriteInPlace(path, target, content, calls);
     if (!fd)
         throw SaveError(path, errno == EEXIST   ? "no free name for a temporary file"
-                              : errno == ENOENT ? "its folder was not found"
+                              : errno == ENOENT ? NoFolder
                                                 : OpenFailure(errno));
 
     if (exists)

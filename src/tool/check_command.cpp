@@ -43,20 +43,18 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
             const PuzzleFile file = ReadPuzzleFile(path);
             const Board& board = *file.Puzzle;
             const char* const complete = file.Complete ? "complete" : "not complete";
-            std::string warnings;
-            for (const Obstacle& obstacle : FindObstacles(board))
-                warnings += (warnings.empty() ? "" : "; ") + Describe(obstacle);
+            const std::vector<Obstacle> obstacles = FindObstacles(board);
             if (format == ReportFormat::Tsv) {
                 out << TsvLine({path, std::to_string(board.RowCount), std::to_string(board.ColCount),
                                 std::to_string(board.RoomCount), std::to_string(GivenCount(board)),
                                 std::to_string(file.Replayed), std::to_string(file.LoggedMoves - file.Replayed),
-                                complete, warnings});
+                                complete, DescribeAll(obstacles)});
                 continue;
             }
             out << path << ": " << int(board.RowCount) << " x " << int(board.ColCount) << ", " << board.RoomCount
                 << " rooms, " << GivenCount(board) << " given, " << file.Replayed << " moves replayed, "
                 << file.LoggedMoves - file.Replayed << " refused, " << complete << "\n";
-            for (const Obstacle& obstacle : FindObstacles(board))
+            for (const Obstacle& obstacle : obstacles)
                 err << path << ": warning: " << Describe(obstacle) << "\n";
         } catch (const std::exception& e) {
             if (format == ReportFormat::Tsv)

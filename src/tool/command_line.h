@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <concepts>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,5 +28,30 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& valued,
                              const std::vector<std::string>& flags);
+
+// The value of option `name` read whole as a number from low to high, nullopt
+// when the option is absent; anything else is a UsageError "NAME takes WHAT,
+// not "VALUE"".
+template <typename Number>
+std::optional<Number> NumberOption(const CommandLine& line, const std::string& name, Number low, Number high,
+                                   const std::string& what)
+{
+    const std::optional<std::string> text = line.Value(name);
+    if (!text)
+        return std::nullopt;
+    Number value{};
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    // Written so that a NaN falls outside too.
+    if (error != std::errc() || end != text->data() + text->size() || !(value >= low && value <= high))
+        throw UsageError(name + " takes " + what + ", not \"" + *text + "\"");
+    return value;
+}
+
+template <std::integral Number>
+std::optional<Number> WholeNumberOption(const CommandLine& line, const std::string& name, Number low, Number high)
+{
+    return NumberOption(line, name, low, high,
+                        "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+}
 
 }  // namespace qv

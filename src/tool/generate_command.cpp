@@ -5,10 +5,9 @@
 #include "model/board.h"
 #include "solver/generator.h"
 #include "tool/command_line.h"
-#include "disk/safe_save.h"
+#include "tool/output_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <ostream>
 
@@ -29,20 +28,6 @@ const char* const GenerateHelp =
     "tells them): seeds from S on are tried in turn until one gives the grade.\n"
     "Exit status 0 on success, 2 for a mistake on the command line, 1 when no\n"
     "board could be numbered with rooms that small or no seed tried gave the grade.\n";
-
-template <typename Number>
-Number NumberFrom(const CommandLine& line, const std::string& name, Number low, Number high, Number absent)
-{
-    const std::optional<std::string> text = line.Value(name);
-    if (!text)
-        return absent;
-    Number value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || value < low || value > high)
-        throw UsageError(name + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                         ", not \"" + *text + "\"");
-    return value;
-}
 
 std::optional<Grade> LevelFrom(const CommandLine& line)
 {
@@ -69,14 +54,12 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!line.Has("--rows") || !line.Has("--cols"))
         throw UsageError("generate needs --rows R and --cols C");
     GeneratorOptions options;
-    options.Rows = NumberFrom(line, "--rows", 1, MaxBoardSide, 0);
-    options.Cols = NumberFrom(line, "--cols", 1, MaxBoardSide, 0);
-    options.Seed = NumberFrom<std::uint32_t>(line, "--seed", 0, UINT32_MAX, 1);
-    options.MaxRoomSize = NumberFrom(line, "--max-room", 1, MaxNumber, options.MaxRoomSize);
+    options.Rows = *WholeNumberOption(line, "--rows", 1, MaxBoardSide);
+    options.Cols = *WholeNumberOption(line, "--cols", 1, MaxBoardSide);
+    options.Seed = WholeNumberOption<std::uint32_t>(line, "--seed", 0, UINT32_MAX).value_or(1);
+    options.MaxRoomSize = WholeNumberOption(line, "--max-room", 1, MaxNumber).value_or(options.MaxRoomSize);
     const std::optional<Grade> level = LevelFrom(line);
-    const std::optional<std::string> target = line.Value("-o");
-    if (target)
-        CheckSaveTarget(*target);
+    const std::optional<std::string> target = CheckedOutputFile(line);
     NullBoardObserver observer;
     auto board = std::make_unique<Board>(observer);
     if (level)

@@ -4,6 +4,7 @@
 #include "solver/solver.h"
 #include "tool/command_line.h"
 #include "tool/puzzle_file.h"
+#include "tool/verdict_text.h"
 
 #include <ostream>
 
@@ -26,20 +27,6 @@ const char* const GradeHelp =
     "A play log in a game file is ignored. Exit status 0 when every file has a\n"
     "grade, 1 otherwise.\n";
 
-const char* Unsolved(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::NoSolution:
-        return "no solution";
-    case Verdict::Several:
-        return "more than one solution";
-    case Verdict::Unique:
-    case Verdict::Unknown:
-        break;
-    }
-    return "unknown";
-}
-
 }  // namespace
 
 int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -60,7 +47,7 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 out << path << ": " << GradeNames[std::size_t(GradeOf(puzzle))] << "\n";
                 continue;
             }
-            out << path << ": not graded, " << Unsolved(result.Outcome) << "\n";
+            out << path << ": not graded, " << VerdictText(result.Outcome) << "\n";
         } catch (const std::exception& e) {
             err << e.what() << "\n";
         }

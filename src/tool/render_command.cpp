@@ -5,11 +5,11 @@
 #include "solver/solver.h"
 #include "tool/command_line.h"
 #include "tool/gui_session.h"
+#include "tool/output_file.h"
 #include "tool/puzzle_file.h"
 #include "view/board_renderer.h"
 #include "view/my_image.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace qv {
@@ -26,18 +26,7 @@ const char* const RenderHelp =
 
 constexpr int MinUnit = 3;
 constexpr int MaxUnit = 40;
-
-int UnitFrom(const CommandLine& line)
-{
-    const std::optional<std::string> text = line.Value("--unit");
-    if (!text)
-        return 20;
-    int unit = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), unit);
-    if (error != std::errc() || end != text->data() + text->size() || unit < MinUnit || unit > MaxUnit)
-        throw UsageError("--unit takes a whole number from 3 to 40, not \"" + *text + "\"");
-    return unit;
-}
+constexpr int DefaultUnit = 20;
 
 }  // namespace
 
@@ -50,12 +39,12 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     if (line.Files.size() != 1)
         throw UsageError("render takes exactly one file");
-    const std::optional<std::string> target = line.Value("-o");
-    if (!target)
+    if (!line.Has("-o"))
         throw UsageError("render needs -o OUT.png");
-    const int unit = UnitFrom(line);
+    const int unit = WholeNumberOption(line, "--unit", MinUnit, MaxUnit).value_or(DefaultUnit);
 
     PuzzleFile file = ReadPuzzleFile(line.Files.front());
+    const std::string target = *CheckedOutputFile(line);
     Board& board = *file.Puzzle;
     if (line.Has("--solution")) {
         const SolveResult result = Solve(board);
@@ -73,8 +62,8 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     image.ScaleAxes(1, -1);
     image.SetFontSize(unit);
     BoardRenderer(board, image).DrawBoard();
-    SavePng(image.Canvas(), *target);
-    out << "written to " << *target << "\n";
+    SavePng(image.Canvas(), target);
+    out << "written to " << target << "\n";
     return ExitOk;
 }
 

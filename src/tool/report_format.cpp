@@ -25,4 +25,12 @@ std::string TsvLine(const std::vector<std::string>& fields)
     return line + "\n";
 }
 
+std::string DescribeAll(const std::vector<Obstacle>& obstacles)
+{
+    std::string text;
+    for (const Obstacle& obstacle : obstacles)
+        text += (text.empty() ? "" : "; ") + Describe(obstacle);
+    return text;
+}
+
 }  // namespace qv

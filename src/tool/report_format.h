@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/obstacles.h"
 #include "tool/command_line.h"
 
 #include <string>
@@ -16,5 +17,8 @@ ReportFormat FormatFrom(const CommandLine& line);
 
 // Fields joined by tabs; tabs and line breaks inside a field become blanks.
 std::string TsvLine(const std::vector<std::string>& fields);
+
+// The obstacles described in one field, parted by "; ".
+std::string DescribeAll(const std::vector<Obstacle>& obstacles);
 
 }  // namespace qv

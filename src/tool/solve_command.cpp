@@ -3,13 +3,13 @@
 #include "files/puzzle_writer.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
-#include "disk/safe_save.h"
+#include "tool/output_file.h"
 #include "tool/puzzle_file.h"
 #include "tool/report_format.h"
 #include "tool/solve_watch.h"
+#include "tool/verdict_text.h"
 
-#include <charconv>
-#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <ostream>
 
@@ -39,18 +39,6 @@ const char* const SolveHelp =
     "Exit status: 0 exactly one solution, 3 none, 4 more than one, 5 unknown,\n"
     "1 error. With several files: 1 when a file could not be read, 5 when Ctrl-C\n"
     "ended the batch (the file being solved gets its line), else 0.\n";
-
-std::optional<double> TimeoutFrom(const CommandLine& line)
-{
-    const std::optional<std::string> text = line.Value("--timeout");
-    if (!text)
-        return std::nullopt;
-    double seconds = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
-    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(seconds) || seconds <= 0)
-        throw UsageError("--timeout takes a number of seconds above 0, not \"" + *text + "\"");
-    return seconds;
-}
 
 void PrintGrid(const SolutionGrid& grid, std::ostream& out)
 {
@@ -95,55 +83,55 @@ const char* WordOf(Verdict verdict)
 struct Solved {
     SolveResult Result;
     double Seconds = 0;
-    std::string Stopped;   // why the answer is unknown
+    double Limit = 0;            // seconds, 0 for none
+    bool Interrupted = false;    // by Ctrl-C, so the answer is unknown
 };
 
-Solved SolveFile(const Board& board, std::optional<double> timeout, std::ostream& err)
+std::string WhyUnknown(const Solved& solved)
 {
-    const SolveWatch watch(timeout, IsTerminal(err) ? &err : nullptr);
+    if (solved.Interrupted)
+        return "interrupted";
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", solved.Limit);
+    return std::string("the time limit of ") + limit + " s was reached";
+}
+
+Solved SolveFile(const Board& board, const InterruptCatch& interrupt, std::optional<double> timeout, std::ostream& err)
+{
+    const SolveWatch watch(interrupt, timeout, IsTerminal(err) ? &err : nullptr);
     const auto start = SolveBudget::Clock::now();
     Solved solved;
     solved.Result = Solve(board, DefaultSolutionLimit, watch.Budget());
     solved.Seconds = std::chrono::duration<double>(SolveBudget::Clock::now() - start).count();
-    if (solved.Result.Outcome == Verdict::Unknown) {
-        char limit[32];
-        std::snprintf(limit, sizeof limit, "%g", timeout.value_or(0));
-        solved.Stopped = watch.Interrupted() ? "interrupted" : std::string("the time limit of ") + limit + " s was reached";
-    }
+    solved.Limit = timeout.value_or(0);
+    solved.Interrupted = solved.Result.Outcome == Verdict::Unknown && interrupt.Interrupted();
     return solved;
 }
 
 void PrintText(const std::string& path, const Solved& solved, std::ostream& out)
 {
     const SolveResult& result = solved.Result;
+    out << path << ": " << VerdictText(result.Outcome);
     switch (result.Outcome) {
     case Verdict::NoSolution:
-        out << path << ": no solution\n";
+        out << "\n";
         for (const Obstacle& reason : result.Reasons)
             out << "  " << Describe(reason) << "\n";
         break;
     case Verdict::Unique:
-        out << path << ": exactly one solution\n";
+        out << "\n";
         PrintGrid(result.Solutions.front(), out);
         break;
     case Verdict::Several:
-        out << path << ": more than one solution; two of them:\n";
+        out << "; two of them:\n";
         PrintGrid(result.Solutions[0], out);
         out << "\n";
         PrintGrid(result.Solutions[1], out);
         break;
     case Verdict::Unknown:
-        out << path << ": unknown: " << solved.Stopped << "\n";
+        out << ": " << WhyUnknown(solved) << "\n";
         break;
     }
-}
-
-std::string TsvDetail(const Solved& solved)
-{
-    std::string detail = solved.Stopped;
-    for (const Obstacle& reason : solved.Result.Reasons)
-        detail += (detail.empty() ? "" : "; ") + Describe(reason);
-    return detail;
 }
 
 std::string SecondsText(double seconds)
@@ -153,16 +141,24 @@ std::string SecondsText(double seconds)
     return text;
 }
 
+std::string TsvResult(const std::string& path, const Solved& solved)
+{
+    const SolveResult& result = solved.Result;
+    const std::string detail = result.Outcome == Verdict::Unknown ? WhyUnknown(solved) : DescribeAll(result.Reasons);
+    return TsvLine({path, WordOf(result.Outcome), SecondsText(solved.Seconds), detail});
+}
+
 // One line per file; a file that cannot be read gets a line too.
 int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostream& out, std::ostream& err)
 {
+    const InterruptCatch interrupt;
     int status = ExitOk;
     for (const std::string& path : line.Files) {
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
-            const Solved solved = SolveFile(*file.Puzzle, timeout, err);
-            out << TsvLine({path, WordOf(solved.Result.Outcome), SecondsText(solved.Seconds), TsvDetail(solved)});
-            if (solved.Stopped == "interrupted")
+            const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
+            out << TsvResult(path, solved);
+            if (solved.Interrupted)
                 return ExitUnknown;
         } catch (const std::exception& e) {
             out << TsvLine({path, "error", "", e.what()});
@@ -182,19 +178,19 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return ExitOk;
     }
     const ReportFormat format = FormatFrom(line);
-    const std::optional<double> timeout = TimeoutFrom(line);
-    const std::optional<std::string> target = line.Value("-o");
-    if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || target)))
+    const std::optional<double> timeout = NumberOption(line, "--timeout", std::numeric_limits<double>::denorm_min(),
+                                                       std::numeric_limits<double>::max(), "a number of seconds above 0");
+    if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || line.Has("-o"))))
         throw UsageError("solve takes exactly one file, or several with --format tsv and without -o");
     if (line.Files.size() > 1)
         return RunBatch(line, timeout, out, err);
     const std::string& path = line.Files.front();
     PuzzleFile file = ReadPuzzleFile(path);
-    if (target)
-        CheckSaveTarget(*target);
-    const Solved solved = SolveFile(*file.Puzzle, timeout, err);
+    const std::optional<std::string> target = CheckedOutputFile(line);
+    const InterruptCatch interrupt;
+    const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
     if (format == ReportFormat::Tsv)
-        out << TsvLine({path, WordOf(solved.Result.Outcome), SecondsText(solved.Seconds), TsvDetail(solved)});
+        out << TsvResult(path, solved);
     else
         PrintText(path, solved, out);
     const SolveResult& result = solved.Result;

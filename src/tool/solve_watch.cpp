@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -18,12 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr auto QuietTime = 1s;
 constexpr auto Refresh = 200ms;
-
-// A signal handler can reach nothing but static storage.
-std::atomic<bool> interrupted = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-extern "C" void OnInterrupt(int) { interrupted.store(true); }
 
 const char* Doing(SolveStage stage)
 {
@@ -42,11 +35,9 @@ const char* Doing(SolveStage stage)
 
 }  // namespace
 
-SolveWatch::SolveWatch(std::optional<double> seconds, std::ostream* terminal)
+SolveWatch::SolveWatch(const InterruptCatch& interrupt, std::optional<double> seconds, std::ostream* terminal)
 {
-    interrupted = false;
-    previousHandler_ = std::signal(SIGINT, OnInterrupt);
-    budget_.Cancel = &interrupted;
+    budget_.Cancel = &interrupt.Flag();
     budget_.Stage = &stage_;
     if (seconds)
         budget_.Deadline = SolveBudget::Clock::now() +
@@ -60,10 +51,7 @@ SolveWatch::~SolveWatch()
     progress_.request_stop();
     if (progress_.joinable())
         progress_.join();
-    std::signal(SIGINT, previousHandler_ == SIG_ERR ? SIG_DFL : previousHandler_);
 }
-
-bool SolveWatch::Interrupted() const { return interrupted.load(); }
 
 void SolveWatch::ShowProgress(std::ostream& terminal, const std::stop_token& stop)
 {

@@ -6,6 +6,7 @@
 #include "solver/generator.h"
 #include "solver/solver.h"
 #include "tool/puzzle_file.h"
+#include "tool/solve_watch.h"
 #include "tool/tool.h"
 #include "view/board_renderer.h"
 
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,12 +86,12 @@ TEST_F(ToolTest, SolveTellsNoneOneOrSeveral)
     EXPECT_NE(out.str().find("no solution"), std::string::npos);
 
     EXPECT_EQ(Run({"solve", Write("Example.txt", Example)}), ExitSeveralSolutions);
-    EXPECT_NE(out.str().find("more than one solution"), std::string::npos);
+    EXPECT_NE(out.str().find(Path("Example.txt") + ": more than one solution; two of them:\n"), std::string::npos);
     EXPECT_NE(out.str().find("1 2 3 1\n3 1 4 2\n1 3 2 1\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("1 2 1 3\n3 1 4 2\n1 3 2 1\n"), std::string::npos) << out.str();
 
     EXPECT_EQ(Run({"solve", UniquePuzzle(8, 8)}), ExitOk);
-    EXPECT_NE(out.str().find("exactly one solution"), std::string::npos);
+    EXPECT_NE(out.str().find(Path("Unique.txt") + ": exactly one solution\n"), std::string::npos);
 }
 
 // The start-up puzzle is meant to be solved, so it must not leave the player guessing.
@@ -150,6 +153,31 @@ TEST_F(ToolTest, PlainReasonsAndWarningsNameTheRoom)
     EXPECT_EQ(err.str(), room + ": warning: the room at (1, 1) has 15 cells, but a room can hold at most 14 numbers\n");
 }
 
+TEST_F(ToolTest, TsvJoinsTheReasonsThatTextGivesALineEach)
+{
+    // A room of 15 cells, with 1 given twice in it, side by side.
+    const std::string room = Write("Twice.txt", "   1  15\r\n+-----------------------------+\r\n"
+                                                "|1 1                          |\r\n+-----------------------------+\r\n");
+    ASSERT_EQ(Run({"check", room}), ExitOk);
+    std::string listed = room + ": no solution\n", joined;
+    std::istringstream lines(err.str());
+    const std::string prefix = room + ": warning: ";
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        listed += "  " + line.substr(prefix.size()) + "\n";
+        joined += (joined.empty() ? "" : "; ") + line.substr(prefix.size());
+    }
+    ASSERT_NE(joined.find("; "), std::string::npos) << err.str();
+    out.str("");
+    EXPECT_EQ(Run({"solve", room}), ExitNoSolution);
+    EXPECT_EQ(out.str(), listed);
+    for (const char* command : {"check", "solve"}) {
+        out.str("");
+        Run({command, "--format", "tsv", room});
+        EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), joined + "\n") << command;
+    }
+}
+
 TEST_F(ToolTest, TsvGivesOneLinePerFile)
 {
     const std::string example = Write("Example.txt", Example);
@@ -167,12 +195,33 @@ TEST_F(ToolTest, TsvGivesOneLinePerFile)
     EXPECT_EQ(verdicts, (std::vector<std::string>{example + "\tseveral", none + "\tnone", missing + "\terror"}));
 }
 
+// A limit below the clock's nanosecond truncates to nothing: the deadline is
+// the moment the solve starts, so the first look at the budget finds it spent
+// however fast the machine.
 TEST_F(ToolTest, TimeLimitAnswersUnknown)
 {
-    EXPECT_EQ(Run({"solve", Write("Example.txt", Example), "--timeout", "0.000001", "-o", Path("Example_.txt")}),
-              ExitUnknown);
-    EXPECT_NE(out.str().find(": unknown: the time limit of 1e-06 s was reached"), std::string::npos) << out.str();
+    const std::string example = Write("Example.txt", Example);
+    EXPECT_EQ(Run({"solve", example, "--timeout", "1e-10", "-o", Path("Example_.txt")}), ExitUnknown);
+    EXPECT_EQ(out.str(), example + ": unknown: the time limit of 1e-10 s was reached\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("Example_.txt"))));
+    out.str("");
+    EXPECT_EQ(Run({"solve", "--format", "tsv", example, "--timeout", "1e-10"}), ExitUnknown);
+    EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), "the time limit of 1e-10 s was reached\n");
+}
+
+// A batch watches each file's solve in turn; Ctrl-C between two of them must
+// still be caught, and end the batch at the next file rather than the process.
+TEST(ToolInterrupt, OutlivesTheWatchOfEachSolve)
+{
+    const InterruptCatch interrupt;
+    { const SolveWatch first(interrupt, std::nullopt, nullptr); }
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGINT, nullptr, &now), 0);
+    ASSERT_NE(now.sa_handler, SIG_DFL) << "Ctrl-C would end the process";
+    std::raise(SIGINT);
+    EXPECT_TRUE(interrupt.Interrupted());
+    const SolveWatch next(interrupt, std::nullopt, nullptr);
+    EXPECT_TRUE(next.Budget().Spent());
 }
 
 TEST_F(ToolTest, GeneratedPuzzlesAreUniqueAndFollowTheSeed)
@@ -210,6 +259,7 @@ TEST_F(ToolTest, GenerateAimsAtALevelThatGradeTells)
 TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
 {
     const std::string example = Write("Example.txt", Example);
+    const std::string none = Write("None.txt", NoSolution);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -226,15 +276,20 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"solve", example, "--fast"}, ExitUsage, "unknown option"},
              {{"solve", Path("Missing.txt")}, ExitError, "Missing.txt"},
              {{"render", example, "-o", Path("no/such/dir/x.png")}, ExitError, "folder was not found"},
+             // Before the solve, which would refuse this board.
+             {{"render", none, "-o", Path("no/such/dir/x.png"), "--solution"}, ExitError, "folder was not found"},
              {{"render", example, "-o", Path("x.png"), "-o", Path("y.png")}, ExitUsage, "-o given twice"},
              {{"solve", "--", "-o"}, ExitError, "cannot open -o: not found"},
              {{"solve", example, "-o", Path("no/such/dir/x.txt")}, ExitError, "folder was not found"},
              {{"solve", example, example}, ExitUsage, "exactly one file"},
              {{"solve", example, "--timeout", "0"}, ExitUsage, "above 0"},
+             {{"solve", example, "--timeout", "nan"}, ExitUsage, "above 0, not \"nan\""},
+             {{"solve", example, "--timeout", "inf"}, ExitUsage, "above 0, not \"inf\""},
              {{"solve", example, "--format", "csv"}, ExitUsage, "text or tsv"},
              {{"generate", "--rows", "5"}, ExitUsage, "--cols"},
              {{"generate", "--rows", "5", "--cols", "128"}, ExitUsage, "from 1 to 127"},
              {{"generate", "--rows", "5", "--cols", "5", "--max-room", "15"}, ExitUsage, "from 1 to 14"},
+             {{"generate", "--rows", "5", "--cols", "5", "--seed", "-1"}, ExitUsage, "from 0 to 4294967295, not \"-1\""},
              {{"generate", "--rows", "5", "--cols", "5", "-o", Path("no/such/dir/x.txt")}, ExitError, "folder was not found"},
              {{"generate", "--rows", "5", "--cols", "5", "--level", "tricky"}, ExitUsage, "easy, medium, hard or expert"},
              {{"grade"}, ExitUsage, "at least one file"},
