@@ -44,6 +44,8 @@ std::vector<Obstacle> FindObstacles(const Puzzle& puzzle)
     return found;
 }
 
+std::vector<Obstacle> FindObstacles(const Board& board) { return FindObstacles(PuzzleOf(board)); }
+
 std::string Describe(const Obstacle& obstacle)
 {
     const std::string k = std::to_string(obstacle.Number);

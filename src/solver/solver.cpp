@@ -105,6 +105,4 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     return result;
 }
 
-std::vector<Obstacle> FindObstacles(const Board& board) { return FindObstacles(PuzzleOf(board)); }
-
 }  // namespace qv
