@@ -6,11 +6,6 @@ namespace qv {
 
 namespace {
 
-CellPos PosOf(const Puzzle& puzzle, int cell)
-{
-    return {std::uint8_t(cell / puzzle.Cols + 1), std::uint8_t(cell % puzzle.Cols + 1)};
-}
-
 // A number with an equal one in its room or within its reach.
 bool BreaksRules(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers, int cell)
 {
@@ -41,7 +36,7 @@ CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& 
                                      solved.Solutions.front().Numbers[std::size_t(cell)] != k
                                : BreaksRules(puzzle, numbers, cell);
         if (wrong)
-            result.Marked.push_back(PosOf(puzzle, cell));
+            result.Marked.push_back(puzzle.PosOf(cell));
     }
     return result;
 }

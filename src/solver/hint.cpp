@@ -1,5 +1,6 @@
 #include "solver/hint.h"
 
+#include "model/board.h"
 #include "model/number_set.h"
 
 #include <algorithm>
@@ -9,15 +10,13 @@ namespace qv {
 
 namespace {
 
-constexpr int LargestNumber = 14;
-
 class Deducer {
 public:
     Deducer(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers)
         : puzzle_(puzzle), numbers_(numbers), candidates_(std::size_t(puzzle.CellCount()))
     {
         for (const std::vector<int>& room : puzzle.Rooms) {
-            NumberSet open = NumberSet::Range(unsigned(std::min<std::size_t>(room.size(), LargestNumber)));
+            NumberSet open = NumberSet::Range(unsigned(std::min<std::size_t>(room.size(), MaxNumber)));
             for (const int cell : room)
                 open -= NumberSet::Of(numbers[std::size_t(cell)]);
             for (const int cell : room)
@@ -32,7 +31,7 @@ public:
     Hint Decided() const
     {
         for (std::size_t r = 0; r < puzzle_.Rooms.size(); ++r)
-            for (int k = 1; k <= LargestNumber; ++k) {
+            for (int k = 1; k <= MaxNumber; ++k) {
                 if (!Missing(r, k))
                     continue;
                 const std::vector<int> places = Places(r, k);
@@ -57,7 +56,7 @@ public:
     {
         bool narrowed = false;
         for (std::size_t r = 0; r < puzzle_.Rooms.size(); ++r)
-            for (int k = 1; k <= LargestNumber; ++k) {
+            for (int k = 1; k <= MaxNumber; ++k) {
                 if (!Missing(r, k))
                     continue;
                 const std::vector<int> places = Places(r, k);

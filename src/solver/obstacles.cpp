@@ -7,11 +7,6 @@ namespace qv {
 
 namespace {
 
-CellPos PosOf(const Puzzle& puzzle, int cell)
-{
-    return {std::uint8_t(cell / puzzle.Cols + 1), std::uint8_t(cell % puzzle.Cols + 1)};
-}
-
 std::string Text(const CellPos& pos) { return "(" + std::to_string(pos.Row) + ", " + std::to_string(pos.Col) + ")"; }
 
 }  // namespace
@@ -23,7 +18,7 @@ std::vector<Obstacle> FindObstacles(const Puzzle& puzzle)
         if (cells.size() <= std::size_t(MaxNumber))
             continue;
         Obstacle& room = found.emplace_back(Obstacle{ObstacleKind::RoomTooLarge, {}, int(cells.size())});
-        std::ranges::transform(cells, std::back_inserter(room.Cells), [&](int cell) { return PosOf(puzzle, cell); });
+        std::ranges::transform(cells, std::back_inserter(room.Cells), [&](int cell) { return puzzle.PosOf(cell); });
     }
     for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
         const int k = puzzle.Givens[cell];
@@ -31,18 +26,20 @@ std::vector<Obstacle> FindObstacles(const Puzzle& puzzle)
             continue;
         const std::vector<int>& room = puzzle.Rooms[puzzle.Room[cell]];
         if (k > int(room.size()))
-            found.push_back({ObstacleKind::GivenTooLarge, {PosOf(puzzle, cell)}, k});
+            found.push_back({ObstacleKind::GivenTooLarge, {puzzle.PosOf(cell)}, k});
         const auto later = [&](int other) { return other > cell && puzzle.Givens[other] == k; };
         for (int other : room)
             if (later(other))
-                found.push_back({ObstacleKind::RepeatedGiven, {PosOf(puzzle, cell), PosOf(puzzle, other)}, k});
+                found.push_back({ObstacleKind::RepeatedGiven, {puzzle.PosOf(cell), puzzle.PosOf(other)}, k});
         puzzle.ForEachInReach(cell, k, [&](int other) {
             if (later(other))
-                found.push_back({ObstacleKind::GivensTooClose, {PosOf(puzzle, cell), PosOf(puzzle, other)}, k});
+                found.push_back({ObstacleKind::GivensTooClose, {puzzle.PosOf(cell), puzzle.PosOf(other)}, k});
         });
     }
     return found;
 }
+
+std::vector<Obstacle> FindObstacles(const Board& board) { return FindObstacles(PuzzleOf(board)); }
 
 std::string Describe(const Obstacle& obstacle)
 {

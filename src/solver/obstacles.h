@@ -26,6 +26,10 @@ struct Obstacle {
 // Every obstacle of the puzzle, rooms first, then givens in reading order.
 std::vector<Obstacle> FindObstacles(const Puzzle& puzzle);
 
+// The same on an analysed board; empty when there are none, which does not
+// mean the board has a solution.
+std::vector<Obstacle> FindObstacles(const Board& board);
+
 // One line of words, cells as "(row, column)".
 std::string Describe(const Obstacle& obstacle);
 

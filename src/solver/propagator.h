@@ -23,8 +23,6 @@ public:
     // which is what a grade asks of an easy puzzle.
     explicit Propagator(const Puzzle& puzzle, bool commonReach = true);
 
-    const Puzzle& Layout() const { return puzzle_; }
-
     // Every cell open to 1..n of its room of n cells, then the givens
     // placed. A room of more than 14 cells fails, as no cell holds above 14.
     bool Start(Candidates& candidates);

@@ -43,6 +43,9 @@ struct Puzzle {
         return inLine && from != to && Distance(from, to) <= k;
     }
 
+    // Row and column from 1, as on the board.
+    CellPos PosOf(int cell) const { return {std::uint8_t(cell / Cols + 1), std::uint8_t(cell % Cols + 1)}; }
+
     // Steps from one cell to the other along rows and columns.
     int Distance(int a, int b) const { return std::abs(a / Cols - b / Cols) + std::abs(a % Cols - b % Cols); }
 };

@@ -29,15 +29,59 @@ constexpr std::size_t KeptSolutions = 2;
 // proves a solution the only one can take many seconds to find a first one
 // on a large board, where a search set for finding takes one or two: an
 // empty 127 x 127 layout, 13 s against 1 s.
-SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, SatSearch& search,
-                    Candidates& solution)
+bool MostlyOpen(const Candidates& settled)
 {
     const auto open = std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
-    if (3 * open <= 2 * std::ssize(settled))
-        return search.Find(solution);
+    return 3 * open > 2 * std::ssize(settled);
+}
+
+// The search that proves a solution the only one, encoded when first asked:
+// on a mostly open board the first two solutions usually come without it,
+// and encoding an empty 127 x 127 layout takes a third of the solve.
+class ProvingSearch {
+public:
+    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget)
+        : puzzle_(puzzle), settled_(settled), budget_(budget) {}
+
+    SatAnswer Find(Candidates& solution, SolveStage stage)
+    {
+        if (!search_) {
+            budget_.Report(SolveStage::Encoding);
+            search_.emplace(puzzle_, settled_, budget_);
+            for (const Candidates& found : found_)
+                search_->Block(found);
+            found_.clear();
+        }
+        budget_.Report(stage);
+        return search_->Find(solution);
+    }
+
+    void Block(const Candidates& solution)
+    {
+        if (search_)
+            search_->Block(solution);
+        else
+            found_.push_back(solution);
+    }
+
+private:
+    const Puzzle& puzzle_;
+    const Candidates& settled_;
+    const SolveBudget& budget_;
+    std::optional<SatSearch> search_;
+    std::vector<Candidates> found_;   // blocked once the search exists
+};
+
+SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget,
+                    ProvingSearch& search, Candidates& solution)
+{
+    if (!MostlyOpen(settled))
+        return search.Find(solution, SolveStage::Searching);
+    budget.Report(SolveStage::Searching);
     SatSearch finder(puzzle, settled, budget, {}, "sat");
     return finder.Find(solution);
 }
+
 constexpr int ProbeStretch = 128;
 
 }  // namespace
@@ -74,13 +118,11 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
         if (!propagator.Probe(settled, cells))
             return result;
     }
-    budget.Report(SolveStage::Encoding);
-    SatSearch search(puzzle, settled, budget);
+    ProvingSearch search(puzzle, settled, budget);
     Candidates solution;
     while (result.Count < limit) {
-        budget.Report(result.Count == 0 ? SolveStage::Searching : SolveStage::ProvingUnique);
-        const SatAnswer answer =
-            result.Count == 0 ? FindFirst(puzzle, settled, budget, search, solution) : search.Find(solution);
+        const SatAnswer answer = result.Count == 0 ? FindFirst(puzzle, settled, budget, search, solution)
+                                                   : search.Find(solution, SolveStage::ProvingUnique);
         if (answer == SatAnswer::Stopped) {
             result.Outcome = Verdict::Unknown;
             return result;
@@ -104,7 +146,5 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     result.Outcome = result.Count == 0 ? Verdict::NoSolution : result.Count == 1 ? Verdict::Unique : Verdict::Several;
     return result;
 }
-
-std::vector<Obstacle> FindObstacles(const Board& board) { return FindObstacles(PuzzleOf(board)); }
 
 }  // namespace qv

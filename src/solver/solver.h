@@ -46,8 +46,4 @@ SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit, 
 // board itself may change.
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
 
-// The plain reasons why the board cannot be solved (see Obstacle); empty
-// when there are none, which does not mean the board has a solution.
-std::vector<Obstacle> FindObstacles(const Board& board);
-
 }  // namespace qv

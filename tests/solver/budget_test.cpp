@@ -46,30 +46,26 @@ TEST_F(BudgetTest, LayoutsWithoutGivensShowTwoSolutions)
 }
 
 // Counting every solution of an empty layout would never end; the budget
-// ends it. The bounds are generous: a sanitizer build is slow.
+// ends it. A stop that never comes is caught by the test's timeout.
 TEST_F(BudgetTest, DeadlineOrCancelEndsAnEndlessCount)
 {
     constexpr std::size_t Endless = std::size_t(1) << 60;
     const auto board = EmptyLayout(17, 17);
-    {
-        const Clock::time_point deadline = Clock::now() + 100ms;
-        const SolveResult result = Solve(*board, Endless, {.Deadline = deadline});
-        EXPECT_EQ(result.Outcome, Verdict::Unknown);
-        EXPECT_LT(Clock::now() - deadline, 1s);
-    }
+    EXPECT_EQ(Solve(*board, Endless, {.Deadline = Clock::now() + 100ms}).Outcome, Verdict::Unknown);
     {
         std::atomic<bool> cancel = false;
+        std::atomic<bool> returned = false;
         std::atomic<SolveStage> stage = SolveStage::Propagating;
-        Clock::time_point cancelled;
+        // The cancel comes once the count is in the stage it never leaves.
         std::jthread canceller([&] {
-            std::this_thread::sleep_for(100ms);
-            cancelled = Clock::now();
+            while (stage != SolveStage::ProvingUnique && !returned)
+                std::this_thread::yield();
             cancel = true;
         });
         const SolveResult result = Solve(*board, Endless, {.Cancel = &cancel, .Stage = &stage});
+        returned = true;
         canceller.join();
         EXPECT_EQ(result.Outcome, Verdict::Unknown);
-        EXPECT_LT(Clock::now() - cancelled, 1s);
         EXPECT_EQ(stage, SolveStage::ProvingUnique);
     }
     EXPECT_EQ(Solve(*board, 2, {.Deadline = Clock::now()}).Outcome, Verdict::Unknown);

@@ -30,6 +30,8 @@ TEST(HintTest, TheFirstDecidedCellAndWhy)
          {HintReason::OnlyPlaceInRoom, 1, 2, 2}},
         {"a given 2 reaches both cells of a room of two", {"aab"}, {"..2"}, {}, {HintReason::NoPlaceInRoom, 1, 1, 2}},
         {"a number with no place left", {"ab"}, {".."}, {{1, 1, 1}}, {HintReason::NoPlaceInRoom, 1, 2, 1}},
+        {"the 2s of the left rooms reach both cells of the right room", {"aab", "ccb"}, {"...", "..."}, {},
+         {HintReason::NoPlaceInRoom, 1, 3, 2}},
         {"a cell kept from 1 and 2 by the givens below it, while each number has two places", {"aaa", "bbb", "bbb"},
          {"...", "1..", "2.."}, {}, {HintReason::OnlyNumberForCell, 1, 1, 3}},
         {"a cell kept from every number of its room", {"aaa", "bbb", "bbb", "bbb"}, {"...", "1..", "2..", "3.."}, {},
