@@ -42,12 +42,6 @@ void GameSaver::Remove()
     wake_.notify_one();
 }
 
-void GameSaver::Flush()
-{
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return job_ == Job::None && !busy_; });
-}
-
 void GameSaver::Run()
 {
     std::unique_lock lock(mutex_);
@@ -58,12 +52,9 @@ void GameSaver::Run()
         const Job job = job_;
         const std::string text = std::move(text_);
         job_ = Job::None;
-        busy_ = true;
         lock.unlock();
         Do(job, text);
         lock.lock();
-        busy_ = false;
-        idle_.notify_all();
     }
 }
 

@@ -23,8 +23,6 @@ public:
     const std::string& Path() const { return path_; }
     void Save(std::string text);
     void Remove();
-    // Waits until the newest request is on disk.
-    void Flush();
 
 private:
     enum class Job { None, Write, Remove };
@@ -36,10 +34,8 @@ private:
     const std::function<void(const std::string&)> onError_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable idle_;
     Job job_ = Job::None;
     std::string text_;
-    bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };
