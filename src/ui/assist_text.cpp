@@ -1,26 +1,19 @@
 #include "ui/assist_text.h"
 
-#include "ui/refusal_text.h"
-
-#include <QCoreApplication>
+#include "ui/sentence_words.h"
 
 namespace qv {
 
 namespace {
 
-QString Text(const char* japanese)
-{
-    return QCoreApplication::translate("Assist", japanese);
-}
-
 QString CellName(const Hint& hint)
 {
-    return Text(QT_TRANSLATE_NOOP("Assist", "%1行%2列")).arg(SentenceNumber(hint.Row), SentenceNumber(hint.Col));
+    return AssistText(QT_TRANSLATE_NOOP("Assist", "%1行%2列")).arg(SentenceNumber(hint.Row), SentenceNumber(hint.Col));
 }
 
 QString Count(std::size_t n)
 {
-    return Text(QT_TRANSLATE_NOOP("Assist", "%1個")).arg(SentenceNumber(int(n)));
+    return AssistText(QT_TRANSLATE_NOOP("Assist", "%1個")).arg(SentenceNumber(int(n)));
 }
 
 }  // namespace
@@ -30,20 +23,20 @@ QString HintText(const Hint& hint)
     const QString k = SentenceNumber(hint.Number);
     switch (hint.Reason) {
     case HintReason::OnlyPlaceInRoom:
-        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．この部屋で%2が入るのはここだけです．"))
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．この部屋で%2が入るのはここだけです．"))
             .arg(CellName(hint), k);
     case HintReason::OnlyNumberForCell:
-        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．このマスに入る数はほかにありません．"))
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．このマスに入る数はほかにありません．"))
             .arg(CellName(hint), k);
     case HintReason::NoNumberForCell:
-        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：%1に入る数がありません．入れた数に間違いがあります．"))
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1に入る数がありません．入れた数に間違いがあります．"))
             .arg(CellName(hint));
     case HintReason::NoPlaceInRoom:
-        return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：この部屋には%1が入る場所がありません．入れた数に間違いがあります．"))
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：この部屋には%1が入る場所がありません．入れた数に間違いがあります．"))
             .arg(k);
     case HintReason::None: break;
     }
-    return Text(QT_TRANSLATE_NOOP("Assist", "ヒント：規則だけで決まるマスは見つかりません．"));
+    return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：規則だけで決まるマスは見つかりません．"));
 }
 
 QString CheckText(const CheckResult& result)
@@ -51,18 +44,18 @@ QString CheckText(const CheckResult& result)
     const std::size_t n = result.Marked.size();
     switch (result.Outcome) {
     case Verdict::Unique:
-        return n == 0 ? Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：間違いはありません．"))
-                      : Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：間違っている数が%1あります．")).arg(Count(n));
+        return n == 0 ? AssistText(QT_TRANSLATE_NOOP("Assist", "答え合わせ：間違いはありません．"))
+                      : AssistText(QT_TRANSLATE_NOOP("Assist", "答え合わせ：間違っている数が%1あります．")).arg(Count(n));
     case Verdict::NoSolution:
     case Verdict::Several:
         return (result.Outcome == Verdict::NoSolution
-                    ? Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：この問題には解がありません．"))
-                    : Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：この問題は解が一つに決まりません．"))) +
-               (n == 0 ? Text(QT_TRANSLATE_NOOP("Assist", "規則に反する数はありません．"))
-                       : Text(QT_TRANSLATE_NOOP("Assist", "規則に反する数が%1あります．")).arg(Count(n)));
+                    ? AssistText(QT_TRANSLATE_NOOP("Assist", "答え合わせ：この問題には解がありません．"))
+                    : AssistText(QT_TRANSLATE_NOOP("Assist", "答え合わせ：この問題は解が一つに決まりません．"))) +
+               (n == 0 ? AssistText(QT_TRANSLATE_NOOP("Assist", "規則に反する数はありません．"))
+                       : AssistText(QT_TRANSLATE_NOOP("Assist", "規則に反する数が%1あります．")).arg(Count(n)));
     case Verdict::Unknown: break;
     }
-    return Text(QT_TRANSLATE_NOOP("Assist", "答え合わせ：時間内に答えが出ませんでした．"));
+    return AssistText(QT_TRANSLATE_NOOP("Assist", "答え合わせ：時間内に答えが出ませんでした．"));
 }
 
 }  // namespace qv

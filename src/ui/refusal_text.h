@@ -7,10 +7,6 @@
 
 namespace qv {
 
-// k as the window's language writes numbers in a sentence: full-width
-// digits in Japanese.
-QString SentenceNumber(int k);
-
 // One short sentence on why placing k in (row, col) was refused; empty when
 // there is nothing to say.
 QString RefusalText(const Board& board, const Refusal& refusal, int row, int col, int k);

@@ -10,9 +10,6 @@
 namespace qv::test {
 namespace {
 
-const std::string Example =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-
 class ComposingTest : public FormTest {
 protected:
     void SetUp() override
@@ -107,8 +104,8 @@ TEST_F(ComposingTest, BoardDrawnByMouseIsSavedAsDrawn)
 
 TEST_F(ComposingTest, ExampleChangedByMouse)
 {
-    WriteFile(Path("Example.txt"), Example);
-    boxes->fileAnswers.push_back(Path("Example.txt"));
+    WriteFile(Path("ExamplePuzzle.txt"), ExamplePuzzle);
+    boxes->fileAnswers.push_back(Path("ExamplePuzzle.txt"));
     Click(form->ButtonOpen);
     Stroke({{1, 4}});
     GiveNumber(3, 1, 0);
@@ -232,13 +229,13 @@ TEST_F(ComposingTest, NumberListStaysInsideTheImage)
 
 TEST_F(ComposingTest, NumberListClosesWhenTheBoardChanges)
 {
-    WriteFile(Path("Example.txt"), Example);
+    WriteFile(Path("ExamplePuzzle.txt"), ExamplePuzzle);
     Click(form->ButtonNew);
     Choose(form->RadioGroupSize, 3);   // 50 x 64
     const std::function<void()> changes[] = {
         [this] { NewTenByTen(); },
         [this] {
-            boxes->fileAnswers.push_back(Path("Example.txt"));
+            boxes->fileAnswers.push_back(Path("ExamplePuzzle.txt"));
             Click(form->ButtonOpen);
         },
     };
@@ -285,7 +282,7 @@ TEST_F(ComposingTest, VerdictFollowsEveryChange)
     EXPECT_TRUE(form->PanelVerdict->isVisible());
     EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n(1, 1)の部屋が100マスで14を超えています"));
 
-    OpenForEditing("Example.txt", Example);
+    OpenForEditing("ExamplePuzzle.txt", ExamplePuzzle);
     EXPECT_EQ(SettledVerdict(), QStringLiteral("複数解"));
     GiveNumber(1, 3, 1);
     EXPECT_EQ(Verdict(), QStringLiteral("検討中…")) << "the list answers at once";
@@ -316,7 +313,7 @@ TEST_F(ComposingTest, ChangeWhileTheLargestBoardIsWeighedDropsTheOldVerdict)
 
 TEST_F(ComposingTest, GivensUpToTheDrawnRoomAreWrittenAndReadBack)
 {
-    OpenForEditing("Example.txt", Example);
+    OpenForEditing("ExamplePuzzle.txt", ExamplePuzzle);
     ClickBoard(Qt::RightButton, CellPixel(1, 1));
     EXPECT_EQ(ListLength(), 10) << "a room of 3 cells keeps the usual list";
     form->RadioGroupKazu->hide();
@@ -346,7 +343,7 @@ TEST_F(ComposingTest, GivensUpToTheDrawnRoomAreWrittenAndReadBack)
 
 TEST_F(ComposingTest, DifferingCellsAndAProposedGiven)
 {
-    OpenForEditing("Example.txt", Example);
+    OpenForEditing("ExamplePuzzle.txt", ExamplePuzzle);
     EXPECT_FALSE(form->ButtonDiffer->isEnabled());
     ASSERT_EQ(SettledVerdict(), QStringLiteral("複数解"));
     Click(form->ButtonDiffer);

@@ -7,9 +7,6 @@
 namespace qv::test {
 namespace {
 
-const std::string Example =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-
 class FileSafetyTest : public FormTest {
 protected:
     void OpenGame(const QString& path)
@@ -31,7 +28,7 @@ TEST_F(FileSafetyTest, AFailedOpenDuringAGameLeavesTheOtherRecordsAlone)
     const std::string alpha = RecordLine("Alpha", 100, "2026/01/01");
     const std::string gamma = RecordLine("Gamma", 300, "2026/01/02");
     WriteFile(Path("RecQuorvantile.txt"), alpha + "\r\n" + gamma + "\r\n");
-    WriteFile(Path("Beta.txt"), Example);
+    WriteFile(Path("Beta.txt"), ExamplePuzzle);
     WriteFile(Path("Bad.txt"), "   3   4\r\n+---+\r\n");
     ChooseMenu(1);
     OpenGame(Path("Beta.txt"));

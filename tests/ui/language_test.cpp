@@ -1,7 +1,7 @@
 #include "form_fixture.h"
 
 #include "platform/boxes.h"
-#include "ui/refusal_text.h"
+#include "ui/sentence_words.h"
 #include "ui/window_language.h"
 
 #include <QApplication>

@@ -8,8 +8,6 @@
 namespace qv::test {
 namespace {
 
-const std::string ExamplePuzzle =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
 const std::string SavedGame = ExamplePuzzle + "   2 125\r\n   1   1   1\r\n   3   4   1\r\n";
 
 // Files that reach the window from the command line or from a drag.

@@ -19,9 +19,6 @@ namespace {
 
 using WindowTest = FormTest;
 
-const std::string ExamplePuzzle =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-
 TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
 {
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
