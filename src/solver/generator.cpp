@@ -41,11 +41,16 @@ Puzzle FullSolution(const GeneratorOptions& options, Random& random)
 
 }  // namespace
 
-void GeneratePuzzle(const GeneratorOptions& options, Board& board)
+void CheckGeneratorOptions(const GeneratorOptions& options)
 {
     CheckRange(options.Rows, MaxBoardSide, "row count");
     CheckRange(options.Cols, MaxBoardSide, "column count");
     CheckRange(options.MaxRoomSize, MaxNumber, "room size");
+}
+
+void GeneratePuzzle(const GeneratorOptions& options, Board& board)
+{
+    CheckGeneratorOptions(options);
     Random random(options.Seed);
     Puzzle puzzle = FullSolution(options, random);
     std::vector<int> order(puzzle.CellCount());

@@ -24,6 +24,9 @@ struct GeneratorOptions {
     Thinning Thin = Thinning::Unique;
 };
 
+// RangeError for a side outside 1..127 or a room size outside 1..14.
+void CheckGeneratorOptions(const GeneratorOptions& options);
+
 // Sets `board` up as a puzzle with exactly one solution: a board numbered
 // by the rules and cut into rooms of at most MaxRoomSize cells, from which
 // given numbers are taken away in drawn order while the solution stays
@@ -39,6 +42,7 @@ void GeneratePuzzle(const GeneratorOptions& options, Board& board);
 // minimum. Throws as GeneratePuzzle does, and std::runtime_error when no
 // seed within a few dozen gives the grade. False when the budget ran out
 // first (checked between givens below Expert, between seeds at Expert).
+// The board is changed only on success.
 bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget = {});
 
 }  // namespace qv

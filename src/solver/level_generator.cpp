@@ -1,3 +1,4 @@
+#include "model/board_observer.h"
 #include "model/errors.h"
 #include "solver/full_solution.h"
 #include "solver/generator.h"
@@ -40,18 +41,22 @@ std::optional<Puzzle> ThinnedWithin(const GeneratorOptions& options, Grade level
 
 bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget)
 {
-    CheckBoardSize(options.Rows, options.Cols);
-    if (options.MaxRoomSize < 1 || options.MaxRoomSize > MaxNumber)
-        throw RangeError("room size " + std::to_string(options.MaxRoomSize) + " is outside 1..14");
+    CheckGeneratorOptions(options);
     const std::uint32_t first = options.Seed;
     for (int attempt = 0; attempt < LevelAttempts; ++attempt, ++options.Seed) {
         if (budget.Spent())
             return false;
         if (level == Grade::Expert) {
+            // Made aside, so that the board changes only when a seed gives the grade.
             options.Thin = Thinning::Minimal;
-            GeneratePuzzle(options, board);
-            if (GradeOf(PuzzleOf(board)) == level)
+            NullBoardObserver observer;
+            Board made(observer);
+            GeneratePuzzle(options, made);
+            const Puzzle puzzle = PuzzleOf(made);
+            if (GradeOf(puzzle) == level) {
+                WritePuzzle(puzzle, board);
                 return true;
+            }
             continue;
         }
         const std::optional<Puzzle> puzzle = ThinnedWithin(options, level, budget);

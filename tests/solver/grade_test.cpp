@@ -56,5 +56,16 @@ TEST_F(GradeTest, BadRequestsThrowAndACancelStops)
     EXPECT_THROW(GeneratePuzzleAt({.Rows = 4, .Cols = 8, .MaxRoomSize = 15}, Grade::Easy, *board), RangeError);
 }
 
+// A 2 x 2 board is never expert: every seed fails, and the board that was
+// there stays.
+TEST_F(GradeTest, NoSeedGivingTheGradeLeavesTheBoardAsItWas)
+{
+    auto board = MakeExampleBoard(observer);
+    EXPECT_THROW(GeneratePuzzleAt({.Rows = 2, .Cols = 2, .MaxRoomSize = 2}, Grade::Expert, *board), std::runtime_error);
+    EXPECT_EQ(board->RowCount, 3);
+    EXPECT_EQ(board->ColCount, 4);
+    EXPECT_EQ(board->Cell(1, 2).Number, 2);
+}
+
 }  // namespace
 }  // namespace qv::test
