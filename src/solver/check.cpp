@@ -19,8 +19,7 @@ bool BreaksRules(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers,
 
 }  // namespace
 
-CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers,
-                         const std::vector<bool>& entered, const SolveBudget& budget)
+CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers, const SolveBudget& budget)
 {
     CheckResult result;
     const SolveResult solved = Solve(puzzle, DefaultSolutionLimit, budget);
@@ -32,7 +31,7 @@ CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& 
         if (k == 0)
             continue;
         const bool wrong = solved.Outcome == Verdict::Unique
-                               ? entered[std::size_t(cell)] &&
+                               ? puzzle.Givens[std::size_t(cell)] == 0 &&
                                      solved.Solutions.front().Numbers[std::size_t(cell)] != k
                                : BreaksRules(puzzle, numbers, cell);
         if (wrong)

@@ -17,9 +17,9 @@ struct CheckResult {
     std::vector<CellPos> Marked;
 };
 
-// numbers: the board's numbers in reading order, 0 for empty; entered: true
-// where the player put the number.
+// numbers: the board's numbers in reading order, 0 for empty; those that
+// are not the puzzle's givens are the player's.
 CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers,
-                         const std::vector<bool>& entered, const SolveBudget& budget = {});
+                         const SolveBudget& budget = {});
 
 }  // namespace qv

@@ -16,7 +16,7 @@ void WorkOutAssist(const AssistOrder& order, const SolveBudget& budget, const As
     SolveBudget limited = budget;
     limited.Deadline = SolveBudget::Clock::now() + AssistTimeLimit;
     if (order.Check)
-        post(CheckNumbers(order.Layout, order.Numbers, order.Entered, limited));
+        post(CheckNumbers(order.Layout, order.Numbers, limited));
     else
         post(NextDeduction(order.Layout, order.Numbers, limited));
 }

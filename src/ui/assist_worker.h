@@ -16,7 +16,6 @@ struct AssistOrder {
     bool Check = false;
     Puzzle Layout;
     std::vector<std::uint8_t> Numbers;   // reading order, 0 for empty
-    std::vector<bool> Entered;           // the player's numbers
 };
 
 using AssistAnswer = std::variant<CheckResult, Hint>;

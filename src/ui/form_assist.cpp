@@ -20,12 +20,10 @@ void TFormMain::ButtonHintClick()
 
 void TFormMain::StartAssist(bool check)
 {
-    AssistOrder order{check, PuzzleOf(*board_), {}, {}};
+    AssistOrder order{check, PuzzleOf(*board_), {}};
     for (int r = 1; r <= board_->RowCount; ++r)
-        for (int c = 1; c <= board_->ColCount; ++c) {
+        for (int c = 1; c <= board_->ColCount; ++c)
             order.Numbers.push_back(board_->Cell(r, c).Number);
-            order.Entered.push_back(board_->Cell(r, c).Editable && board_->Cell(r, c).Number > 0);
-        }
     SetStatus(check ? tr("答え合わせをしています…") : tr("ヒントを探しています…"));
     AssistVersion = history_->Version();
     AssistTicket = AssistWork->Request(std::move(order));

@@ -45,13 +45,11 @@ TEST(CheckTest, WhatACheckMarks)
         for (const auto& [row, col, k] : c.laterGivens)
             board->PlaceNumber(row, col, k);
         std::vector<std::uint8_t> numbers;
-        std::vector<bool> entered;
         for (int r = 1; r <= board->RowCount; ++r)
             for (int col = 1; col <= board->ColCount; ++col) {
                 numbers.push_back(board->Cell(r, col).Number);
-                entered.push_back(board->Cell(r, col).Editable && board->Cell(r, col).Number > 0);
             }
-        const CheckResult result = CheckNumbers(PuzzleOf(*board), numbers, entered);
+        const CheckResult result = CheckNumbers(PuzzleOf(*board), numbers);
         EXPECT_EQ(result.Outcome, c.outcome) << c.what;
         Cells marked;
         for (const CellPos& pos : result.Marked)
@@ -65,7 +63,7 @@ TEST(CheckTest, ASpentBudgetMarksNothing)
     NullBoardObserver observer;
     auto board = MakeBoard(observer, {"aa", "bb"});
     const std::atomic<bool> cancel{true};
-    const CheckResult result = CheckNumbers(PuzzleOf(*board), {1, 1, 0, 0}, {true, true, false, false}, {&cancel});
+    const CheckResult result = CheckNumbers(PuzzleOf(*board), {1, 1, 0, 0}, {&cancel});
     EXPECT_EQ(result.Outcome, Verdict::Unknown);
     EXPECT_TRUE(result.Marked.empty());
 }
