@@ -189,18 +189,21 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::optional<std::string> target = CheckedOutputFile(line);
     const InterruptCatch interrupt;
     const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
+    const SolveResult& result = solved.Result;
+    // Saved before anything goes to standard output, which may block or end
+    // the process when its reader has gone.
+    const bool save = target && !result.Solutions.empty() && result.Outcome != Verdict::Unknown;
+    if (save) {
+        PlaySolution(*file.Puzzle, result.Solutions.front());
+        file.State.ElapsedSeconds = 0;
+        WritePuzzleFile(*file.Puzzle, file.State, *target, true);
+    }
     if (format == ReportFormat::Tsv)
         out << TsvResult(path, solved);
     else
         PrintText(path, solved, out);
-    const SolveResult& result = solved.Result;
-    if (target && !result.Solutions.empty() && result.Outcome != Verdict::Unknown) {
-        PlaySolution(*file.Puzzle, result.Solutions.front());
-        file.State.ElapsedSeconds = 0;
-        WritePuzzleFile(*file.Puzzle, file.State, *target, true);
-        if (format == ReportFormat::Text)
-            out << "written to " << *target << "\n";
-    }
+    if (save && format == ReportFormat::Text)
+        out << "written to " << *target << "\n";
     return StatusOf(result.Outcome);
 }
 
