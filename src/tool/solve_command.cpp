@@ -9,7 +9,6 @@
 #include "tool/solve_watch.h"
 #include "tool/verdict_text.h"
 
-#include <limits>
 #include <cstdio>
 #include <ostream>
 
@@ -178,8 +177,7 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return ExitOk;
     }
     const ReportFormat format = FormatFrom(line);
-    const std::optional<double> timeout = NumberOption(line, "--timeout", std::numeric_limits<double>::denorm_min(),
-                                                       std::numeric_limits<double>::max(), "a number of seconds above 0");
+    const std::optional<double> timeout = SecondsOption(line, "--timeout");
     if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || line.Has("-o"))))
         throw UsageError("solve takes exactly one file, or several with --format tsv and without -o");
     if (line.Files.size() > 1)

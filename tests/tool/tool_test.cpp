@@ -209,6 +209,18 @@ TEST_F(ToolTest, TimeLimitAnswersUnknown)
     EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), "the time limit of 1e-10 s was reached\n");
 }
 
+// A limit the clock cannot count to, or a number cannot hold, is no limit.
+TEST_F(ToolTest, TimeLimitBeyondTheClockIsNone)
+{
+    const std::string example = Write("Example.txt", Example);
+    for (const char* limit : {"1e10", "1.7e308", "1e400", "inf"}) {
+        out.str("");
+        EXPECT_EQ(Run({"solve", example, "--timeout", limit}), ExitSeveralSolutions) << limit << ": " << out.str();
+    }
+    EXPECT_EQ(Run({"solve", example, "--timeout", "1e-400"}), ExitUnknown);
+    EXPECT_EQ(Run({"solve", example, "--timeout", "-1e400"}), ExitUsage);
+}
+
 // A batch watches each file's solve in turn; Ctrl-C between two of them must
 // still be caught, and end the batch at the next file rather than the process.
 TEST(ToolInterrupt, OutlivesTheWatchOfEachSolve)
@@ -284,7 +296,8 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"solve", example, example}, ExitUsage, "exactly one file"},
              {{"solve", example, "--timeout", "0"}, ExitUsage, "above 0"},
              {{"solve", example, "--timeout", "nan"}, ExitUsage, "above 0, not \"nan\""},
-             {{"solve", example, "--timeout", "inf"}, ExitUsage, "above 0, not \"inf\""},
+             {{"solve", example, "--timeout", "-1"}, ExitUsage, "above 0, not \"-1\""},
+             {{"solve", example, "--timeout", ""}, ExitUsage, "above 0, not \"\""},
              {{"solve", example, "--format", "csv"}, ExitUsage, "text or tsv"},
              {{"generate", "--rows", "5"}, ExitUsage, "--cols"},
              {{"generate", "--rows", "5", "--cols", "128"}, ExitUsage, "from 1 to 127"},
