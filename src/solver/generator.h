@@ -24,8 +24,11 @@ struct GeneratorOptions {
     Thinning Thin = Thinning::Unique;
 };
 
-// RangeError for a side outside 1..127 or a room size outside 1..14.
+// RangeError for a side outside 1..127, a room size outside 1..14, or a
+// board that rooms so small can never number; with a level, also for a
+// board on which no puzzle is that hard.
 void CheckGeneratorOptions(const GeneratorOptions& options);
+void CheckGeneratorOptions(const GeneratorOptions& options, Grade level);
 
 // Sets `board` up as a puzzle with exactly one solution: a board numbered
 // by the rules and cut into rooms of at most MaxRoomSize cells, from which

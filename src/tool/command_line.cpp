@@ -48,6 +48,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::ve
             line.Files.push_back(arg);
         }
     }
+    if (std::ranges::any_of(line.Files, [](const std::string& name) { return name.empty(); }))
+        throw UsageError("a file name on the command line is empty");
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "tool/tool.h"
 
+#include "disk/escaped_text.h"
 #include "files/puzzle_writer.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
@@ -147,7 +148,8 @@ std::string TsvResult(const std::string& path, const Solved& solved)
     return TsvLine({path, WordOf(result.Outcome), SecondsText(solved.Seconds), detail});
 }
 
-// One line per file; a file that cannot be read gets a line too.
+// One line per file; a file that cannot be read gets a line too. Names are
+// printed as messages print them.
 int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostream& out, std::ostream& err)
 {
     const InterruptCatch interrupt;
@@ -156,11 +158,11 @@ int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostrea
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
             const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
-            out << TsvResult(path, solved);
+            out << TsvResult(PrintablePath(path), solved);
             if (solved.Interrupted)
                 return ExitUnknown;
         } catch (const std::exception& e) {
-            out << TsvLine({path, "error", "", e.what()});
+            out << TsvLine({PrintablePath(path), "error", "", e.what()});
             status = ExitError;
         }
     }
@@ -197,11 +199,11 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         WritePuzzleFile(*file.Puzzle, file.State, *target, true);
     }
     if (format == ReportFormat::Tsv)
-        out << TsvResult(path, solved);
+        out << TsvResult(PrintablePath(path), solved);
     else
-        PrintText(path, solved, out);
+        PrintText(PrintablePath(path), solved, out);
     if (save && format == ReportFormat::Text)
-        out << "written to " << *target << "\n";
+        out << "written to " << PrintablePath(*target) << "\n";
     return StatusOf(result.Outcome);
 }
 

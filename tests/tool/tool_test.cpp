@@ -320,6 +320,62 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
     }
 }
 
+// Rooms of one cell hold only 1s, which may not touch; rooms of up to two
+// cells let a line hold at most "1 2 1", which cannot lie beside another.
+TEST_F(ToolTest, OptionsThatCanNeverGiveAPuzzleAreRefusedAtOnce)
+{
+    const auto generate = [](const char* rows, const char* cols, const char* room, const char* level) {
+        return std::vector<std::string>{"generate", "--rows", rows, "--cols", cols, "--max-room", room, "--level", level};
+    };
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {generate("1", "2", "1", "easy"), "rooms of 1 cell can only number a 1 x 1 board"},
+             {generate("3", "3", "1", "hard"), "rooms of 1 cell can only number a 1 x 1 board"},
+             {generate("4", "1", "2", "easy"), "rooms of at most 2 cells can only number boards up to 2 x 2, 1 x 3"},
+             {generate("2", "3", "2", "easy"), "rooms of at most 2 cells can only number boards up to 2 x 2, 1 x 3"},
+             {generate("1", "1", "9", "medium"), "every puzzle of 1 x 1 is easy"},
+             {generate("2", "1", "9", "expert"), "every puzzle of 2 x 1 is easy"},
+             {{"generate", "--rows", "2", "--cols", "2", "-o", ""}, "-o needs a file name, not an empty one"},
+             {{"check", ""}, "a file name on the command line is empty"},
+         }) {
+        err.str("");
+        EXPECT_EQ(Run(c.args), ExitUsage) << c.says;
+        EXPECT_EQ(err.str().rfind(std::string("quorvantile-tool: ") + c.says, 0), 0u) << err.str();
+    }
+    for (const auto& args : {generate("1", "1", "1", "easy"), generate("3", "1", "2", "easy"),
+                             generate("2", "2", "2", "easy"), generate("1", "3", "9", "easy")}) {
+        out.str("");
+        EXPECT_EQ(Run(args), ExitOk) << args[2] << " x " << args[4] << ", " << args[6] << ": " << err.str();
+        EXPECT_EQ(Run({"solve", Write("Small.txt", out.str())}), ExitOk) << out.str();
+    }
+}
+
+// A name with a control byte or a tab reads the same in a line of fields as
+// in a message, and stays one field.
+TEST_F(ToolTest, ReportsPrintFileNamesAsMessagesDo)
+{
+    const std::string example = Write("Ex\x1b[31m\tample.txt", Example);
+    const std::string shown = Path("Ex\\x1B[31m\\x09ample.txt");
+    const std::string missing = Path("Mis\x1bsing.txt");
+    EXPECT_EQ(Run({"check", "--format", "tsv", example, missing}), ExitError);
+    EXPECT_EQ(Run({"solve", "--format", "tsv", example, missing}), ExitError);
+    EXPECT_EQ(Run({"check", example}), ExitOk);
+    EXPECT_EQ(Run({"grade", example}), ExitError);
+    std::istringstream lines(out.str());
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        names.push_back(line.substr(0, line.find_first_of("\t:")));
+        if (line.find("\terror\t") != std::string::npos) {
+            EXPECT_NE(line.find("cannot open " + names.back() + ": not found"), std::string::npos) << line;
+        }
+    }
+    const std::string missingShown = Path("Mis\\x1Bsing.txt");
+    EXPECT_EQ(names, (std::vector<std::string>{shown, missingShown, shown, missingShown, shown, shown}));
+}
+
 TEST_F(ToolTest, EveryMessageOfEveryCommandNamesTheFile)
 {
     const std::string fifo = Path("fifo");
