@@ -65,7 +65,7 @@ bool TooLarge(std::string_view text)
     const std::size_t point = std::min(digits.find('.'), digits.size());
     // A text of zeros would be in range, so there is a leading digit.
     const std::size_t lead = digits.find_first_of("123456789");
-    const long long power = lead < point ? (long long)(point - lead) - 1 : -(long long)(lead - point);
+    const auto power = lead < point ? static_cast<long long>(point - lead) - 1 : -static_cast<long long>(lead - point);
     if (mark == text.size())
         return power >= 0;
     std::string_view exponent = text.substr(mark + 1);
