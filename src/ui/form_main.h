@@ -268,6 +268,10 @@ private:
     void ClearHighlights();
     void AutosaveNow();
     void OfferResume();
+    // True once the game kept there is taken up.
+    bool OfferKeptGame(const std::string& path);
+    void SetAside(const std::string& path, const std::exception& error);
+    void NameResumedPuzzle(const std::string& name);
     void LoadMarksBeside(const std::string& gamePath);
     void StartAssist(bool check);
     void ShowAssist(std::uint64_t ticket, const AssistAnswer& answer);
