@@ -1,6 +1,7 @@
 #include "disk/safe_save.h"
 
 #include "disk/file_error.h"
+#include "disk/random_name.h"
 #include "disk/regular_file.h"
 #include "disk/unique_fd.h"
 
@@ -23,7 +24,6 @@ constexpr int TemporaryNameTries = 100;
 // of interrupted saves never exhaust the names.
 constexpr std::string_view TemporaryPrefix = ".qv-";
 constexpr std::size_t TemporaryRandomChars = 10;
-constexpr std::string_view TemporaryAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr const char* NoFolder = "its folder was not found";
 
 FileError SaveError(const std::string& path, const std::string& why)
@@ -51,17 +51,13 @@ std::filesystem::path FinalTarget(const std::string& path)
 
 std::string TemporaryName(std::mt19937_64& random)
 {
-    std::uniform_int_distribution<std::size_t> pick(0, TemporaryAlphabet.size() - 1);
-    std::string name(TemporaryPrefix);
-    for (std::size_t i = 0; i < TemporaryRandomChars; ++i)
-        name += TemporaryAlphabet[pick(random)];
-    return name;
+    return std::string(TemporaryPrefix) + RandomNamePart(random, TemporaryRandomChars);
 }
 
 bool IsTemporaryName(std::string_view name)
 {
     return name.size() == TemporaryPrefix.size() + TemporaryRandomChars && name.starts_with(TemporaryPrefix) &&
-           name.find_first_not_of(TemporaryAlphabet, TemporaryPrefix.size()) == std::string_view::npos;
+           name.find_first_not_of(RandomNameAlphabet, TemporaryPrefix.size()) == std::string_view::npos;
 }
 
 // A new file in the folder, created with mode less the umask; errno tells

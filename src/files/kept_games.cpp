@@ -1,8 +1,9 @@
 #include "files/kept_games.h"
 
+#include "disk/random_name.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <string_view>
 
 namespace qv {
@@ -22,13 +23,8 @@ bool IsKeptGameName(std::string_view name)
 
 std::string NewKeptGameName()
 {
-    constexpr std::string_view Alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     std::mt19937_64 random(std::random_device{}());
-    std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
-    std::string name(Prefix);
-    for (std::size_t i = 0; i < RandomChars; ++i)
-        name += Alphabet[pick(random)];
-    return name.append(Extension);
+    return std::string(Prefix) + RandomNamePart(random, RandomChars) + std::string(Extension);
 }
 
 std::vector<std::string> KeptGameFiles(const std::string& folder)
