@@ -113,7 +113,8 @@ public:
     Board& Model() { return *board_; }
     Viewport& View() { return *view_; }
     const PencilMarks& Marks() const { return *marks_; }
-    // Where the game in progress is kept between runs.
+    // The file of this window's own where its game in progress is kept
+    // between runs.
     const std::string& GameInProgressPath() const { return saver_->Path(); }
 
     // Commands.

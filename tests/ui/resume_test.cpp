@@ -108,6 +108,8 @@ TEST_F(ResumeTest, AResumedGameIsAnUnsavedChange)
         QString question;
     } commands[] = {
         {"open", [this] { Click(form->ButtonOpenAll); }, QStringLiteral("保存してませんが，新しい問題を開きますか ? ")},
+        {"a file from outside", [this] { form->OpenFromOutside(Path("Quorvantile7.txt")); },
+         QStringLiteral("保存してませんが，新しい問題を開きますか ? ")},
         {"new", [this] { form->ButtonNewClick(); }, QStringLiteral("保存してませんが，新しい問題を作りますか ? ")},
         {"close", [this] { Click(form->ButtonClose); }, QStringLiteral("保存してませんが，終了しますか")},
         {"start", [this] { Click(form->ButtonStart); }, QStringLiteral("最初からやり直しますか ? ")},
