@@ -269,6 +269,22 @@ TEST_F(WindowTest, HelpShowsWhilePressedAndLeftButtonKeepsTheMouse)
     EXPECT_FALSE(form->MemoSetsumei->isVisible());
 }
 
+TEST_F(WindowTest, SideButtonsNeitherShowNorHideTheHelp)
+{
+    TPanel* panel = form->PanelSetsumei;
+    for (const Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
+        QTest::mousePress(panel, side);
+        EXPECT_FALSE(form->MemoSetsumei->isVisible()) << side;
+        QTest::mouseRelease(panel, side);
+
+        QTest::mousePress(panel, Qt::LeftButton);
+        QTest::mouseClick(panel, side);
+        EXPECT_TRUE(form->MemoSetsumei->isVisible()) << side;
+        QTest::mouseRelease(panel, Qt::LeftButton);
+        EXPECT_FALSE(form->MemoSetsumei->isVisible()) << side;
+    }
+}
+
 // The help shows only while its panel is held, so all of it must be in view:
 // on the client area of a 1280 x 800 screen, and on a smaller one.
 TEST_F(WindowTest, AllOfTheHelpIsInView)
