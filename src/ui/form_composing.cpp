@@ -168,7 +168,12 @@ void TFormMain::ButtonProposalClick()
 
 void TFormMain::PlaceGiven(int row, int col, int k)
 {
+    const GridNode before = board_->Cell(row, col);
     board_->PlaceNumber(row, col, k);
+    const GridNode& after = board_->Cell(row, col);
+    // A choice that leaves the cell as it was is no change to save or weigh.
+    if (after.Number == before.Number && after.Editable == before.Editable)
+        return;
     State.UnsavedChanges = true;
     RequestVerdict();
 }

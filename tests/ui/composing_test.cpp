@@ -263,6 +263,27 @@ TEST_F(ComposingTest, ChoosingAGivenMovesThePointerToTheNextCell)
     EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 4)));
 }
 
+TEST_F(ComposingTest, AChoiceThatChangesNothingIsNoChange)
+{
+    NewTenByTen();
+    struct Case {
+        const char* what;
+        int k;
+        bool changes;
+    };
+    for (const Case& c : {Case{"blank on an empty cell", 0, false}, Case{"3 on an empty cell", 3, true},
+                          Case{"3 on a given 3", 3, false}, Case{"blank on a given 3", 0, true}}) {
+        SettledVerdict();
+        form->State.UnsavedChanges = false;
+        QCursor::setPos(0, 0);
+        GiveNumber(2, 2, c.k);
+        EXPECT_EQ(board().Cell(2, 2).Number, c.k) << c.what;
+        EXPECT_EQ(form->State.UnsavedChanges, c.changes) << c.what;
+        EXPECT_EQ(Verdict() == QStringLiteral("検討中…"), c.changes) << c.what << ": weighed again only after a change";
+        EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 3))) << c.what;
+    }
+}
+
 
 // Blocks of 2 x 7 cells on the largest board, no givens: many solutions,
 // and a full SAT search to find two of them.
