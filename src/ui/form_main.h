@@ -193,9 +193,11 @@ public:
     void ButtonProposalClick();
     // A given placed in edit mode, by the list or by the proposal.
     void PlaceGiven(int row, int col, int k);
-    // A new puzzle of a chosen grade and of the size then chosen in the
-    // size group, made off the window's thread.
+    // A new puzzle of a chosen grade and largest room, and of the size then
+    // chosen in the size group, made off the window's thread.
     QComboBox* ComboLevel = nullptr;
+    QLabel* LabelMaxRoom = nullptr;
+    QComboBox* ComboMaxRoom = nullptr;   // the most cells a room may have
     TButton* ButtonGenerate = nullptr;
     std::unique_ptr<GeneratorWorker> GenerateWork;
     std::uint64_t GenerateTicket = 0;
