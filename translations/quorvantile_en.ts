@@ -130,6 +130,10 @@
         <source>判定できません</source>
         <translation>Could not decide</translation>
     </message>
+    <message>
+        <source>最大の部屋</source>
+        <translation>Max room</translation>
+    </message>
 </context>
 <context>
     <name>ErrorText</name>
@@ -337,6 +341,121 @@
     </message>
 </context>
 <context>
+    <name>Tips</name>
+    <message>
+        <source>判定：盤を変えるたびに，「問題」の欄の下で解を調べ直す．「解なし」には理由が，「唯一解」には難易度（初級から最上級）が付く．</source>
+        <translation>Verdict: after every change the board is weighed again, below the Puzzle panel: &quot;No solution&quot; comes with the reason, &quot;One solution&quot; with the grade (Easy to Expert).</translation>
+    </message>
+    <message>
+        <source>違いを表示：「複数解」のとき，二つの解で数が違うマスに色を付け，その一つに置く既定値を提案する．提案のボタンでその既定値が置かれる．</source>
+        <translation>Differences: with several solutions, colours the cells where two of them differ and proposes a given for one of those cells; the proposal&apos;s button places it.</translation>
+    </message>
+    <message>
+        <source>自動作成：難易度と最大の部屋を選んで押し，サイズを選ぶと，唯一解の問題ができて編集できる．作成中も操作でき，盤を変えると作成は止まる．</source>
+        <translation>Generate: choose the level and the max room, press it, then choose a size: a puzzle with exactly one solution opens for editing. The window stays usable meanwhile; changing the board stops it.</translation>
+    </message>
+    <message>
+        <source>最大の部屋：自動作成する問題の部屋のマス数の上限（3から14）．10以上にすると，10以上の既定値も現れる．</source>
+        <translation>Max room: the most cells a room of a generated puzzle may have (3 to 14); from 10 up, givens of 10 and more can appear.</translation>
+    </message>
+    <message>
+        <source>既定値のリストには，右クリックしたマスの部屋のマス数（14まで）までの数が並ぶ．</source>
+        <translation>The list of givens offers the numbers up to the size of the right-clicked cell&apos;s room (at most 14).</translation>
+    </message>
+    <message>
+        <source>キー：マウスの下のマスに数字キーで数を入れる．0，Delete，Backspaceで消す．10マス以上の部屋の10から14は，1に続けてすぐ0から4．</source>
+        <translation>Keys: a digit key enters that number in the cell under the pointer; 0, Delete or Backspace empties it. In a room of ten or more cells, 10 to 14 are a 1 followed quickly by 0 to 4.</translation>
+    </message>
+    <message>
+        <source>メモ自動消去：入れた数を，同じ部屋と，同じ行・列でその数の距離以内のマスのメモからも消す．</source>
+        <translation>Clear marks: a number entered also leaves the marks of its room, and of the cells within its distance in its row and column.</translation>
+    </message>
+    <message>
+        <source>入れられない手：邪魔をしているマスを1秒囲み，理由を「補助」の欄に書く．</source>
+        <translation>A refused move: the cells that forbid it are outlined for a second, and the Help panel says why.</translation>
+    </message>
+    <message>
+        <source>途中のゲームは手のたびに保存され，次に起動したときに再開できる．</source>
+        <translation>The game in progress is kept after every move and can be resumed at the next start.</translation>
+    </message>
+    <message>
+        <source>作っている問題の判定．盤を変えるたびに調べ直す：解なし（理由），唯一解（難易度），複数解．</source>
+        <translation>The verdict on the puzzle being composed, weighed again after every change: no solution (and why), one solution (and its grade), or several.</translation>
+    </message>
+    <message>
+        <source>二つの解で数が違うマスに色を付け，一方の解だけを残す既定値を提案する．</source>
+        <translation>Colours the cells where two solutions differ and proposes a given that rules one of them out.</translation>
+    </message>
+    <message>
+        <source>提案された既定値を置く．</source>
+        <translation>Places the proposed given.</translation>
+    </message>
+    <message>
+        <source>自動作成する問題の難易度．</source>
+        <translation>The grade of the puzzle to generate.</translation>
+    </message>
+    <message>
+        <source>自動作成する問題の部屋のマス数の上限．10以上にすると10以上の既定値も現れる．</source>
+        <translation>The most cells a room of the generated puzzle may have; from 10 up, givens of 10 and more can appear.</translation>
+    </message>
+    <message>
+        <source>唯一解の問題を作る：押してからサイズを選ぶ．盤を変えると作成は止まる．</source>
+        <translation>Makes a puzzle with exactly one solution: press, then choose the size. Changing the board stops it.</translation>
+    </message>
+    <message>
+        <source>入れた数のうち間違っているものを囲む．使うと時間は記録に残らない．</source>
+        <translation>Outlines the numbers entered that are wrong. A game helped so sets no record.</translation>
+    </message>
+    <message>
+        <source>規則で次に決まるマスを囲み，数と理由を示す．使うと時間は記録に残らない．</source>
+        <translation>Outlines the next cell the rules decide and tells its number and why. A game helped so sets no record.</translation>
+    </message>
+    <message>
+        <source>数を入れると，同じ部屋と，同じ行・列でその数の距離以内のマスのメモからもその数を消す．</source>
+        <translation>A number entered also leaves the pencil marks of its room, and of the cells within its distance in its row and column.</translation>
+    </message>
+    <message>
+        <source>入れられない手の理由，答え合わせとヒントの答え．</source>
+        <translation>Why a move was refused, and the answers of Check and Hint.</translation>
+    </message>
+    <message>
+        <source>盤全体を表示する（Home）．</source>
+        <translation>Shows the whole board (Home).</translation>
+    </message>
+    <message>
+        <source>この欄の補助の使い方．もう一度押すか，説明をクリックすると閉じる．</source>
+        <translation>How this panel&apos;s aids work. Press again, or click the text, to close it.</translation>
+    </message>
+    <message>
+        <source>問題編集の補助</source>
+        <translation>Aids for composing</translation>
+    </message>
+    <message>
+        <source>パズルを解くときの補助</source>
+        <translation>Aids for solving</translation>
+    </message>
+    <message>
+        <source>盤の移動：矢印キー（Shiftで10マスずつ）かCtrl+ドラッグ．ホイールで拡大・縮小，Homeか「全体表示」で盤全体を表示．</source>
+        <translation>Moving the view: the arrow keys (with Shift, ten cells at a time) or Ctrl+drag; the wheel zooms; Home or &quot;Show all&quot; shows the whole board.</translation>
+    </message>
+    <message>
+        <source>メモ：Shift+数字で空のマスに小さくメモを書き，もう一度で消す．数を入れたマスのメモは消える．</source>
+        <translation>Pencil marks: Shift with a digit notes a small mark in an empty cell, and takes it away again. A number entered clears its cell&apos;s marks.</translation>
+    </message>
+    <message>
+        <source>「一手戻る」はCtrl+Z，「やり直し」はCtrl+Y．新しい手を入れると，やり直せる手はなくなる．</source>
+        <translation>Undo is Ctrl+Z, Redo is Ctrl+Y; a new move ends what can be redone.</translation>
+    </message>
+    <message>
+        <source>「答え合わせ」は間違っている数を，「ヒント」は規則で次に決まるマスとその理由を示す．使ったゲームの時間は記録に残らない．</source>
+        <translation>Check outlines the wrong numbers; Hint outlines the next cell the rules decide and says why. A game helped by either sets no record.</translation>
+    </message>
+    <message>
+        <source>「一手戻る」で戻した手をもう一度入れる（Ctrl+Y）．</source>
+        <translation>Makes a move taken back by Undo again (Ctrl+Y).</translation>
+    </message>
+</context>
+<context>
     <name>qv::TFormMain</name>
     <message>
         <source>最初からやり直しますか ? </source>
@@ -488,7 +607,7 @@
     </message>
     <message>
         <source>違いを表示</source>
-        <translation>Show differences</translation>
+        <translation>Differences</translation>
     </message>
     <message>
         <source>自動作成</source>

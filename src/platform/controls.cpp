@@ -7,6 +7,16 @@
 
 namespace qv {
 
+std::optional<TMouseButton> FrameworkButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return std::nullopt;
+    }
+}
+
 TButton::TButton(const QString& caption, QWidget* parent, int tag) : QPushButton(caption, parent), Tag(tag)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -51,7 +61,7 @@ void TPanel::SetFontColor(QColor color)
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
-    if (OnMouseDown)
+    if (OnMouseDown && FrameworkButton(event->button()))
         OnMouseDown(event->button());
 }
 
@@ -59,7 +69,8 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     // Only the left button keeps the mouse until its release; the others
     // count only over the panel.
-    if (event->button() != Qt::LeftButton && !rect().contains(event->position().toPoint()))
+    if (!FrameworkButton(event->button()) ||
+        (event->button() != Qt::LeftButton && !rect().contains(event->position().toPoint())))
         return;
     if (OnMouseUp)
         OnMouseUp(event->button());

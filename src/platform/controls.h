@@ -5,6 +5,7 @@
 // chosen, a panel with a caption, and scroll bars that report the end of a
 // scroll action.
 
+#include "platform/mouse.h"
 #include "platform/scroll_code.h"
 
 #include <QFrame>
@@ -14,12 +15,17 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
 class QVBoxLayout;
 
 namespace qv {
+
+// The framework's three mouse buttons; side and other extra buttons are
+// none of them, and the controls that take the mouse ignore them.
+std::optional<TMouseButton> FrameworkButton(Qt::MouseButton button);
 
 class TButton : public QPushButton {
     Q_OBJECT
@@ -28,7 +34,8 @@ public:
     int Tag;
 };
 
-// A panel: a frame with a centred caption once it has one.
+// A panel: a frame with a centred caption once it has one. Its mouse
+// events come from the framework's buttons only.
 class TPanel : public QFrame {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "ui/board_image_widget.h"
 
+#include "platform/controls.h"
 #include "platform/qt_raster.h"
 
 #include <QMouseEvent>
@@ -11,17 +12,6 @@
 namespace qv {
 
 namespace {
-
-// Side and other extra buttons do nothing on the board.
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return mbLeft;
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return std::nullopt;
-    }
-}
 
 TShiftState ShiftOf(const QMouseEvent& event)
 {
@@ -63,7 +53,7 @@ void BoardImageWidget::resizeEvent(QResizeEvent*)
 
 void BoardImageWidget::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    const std::optional<TMouseButton> button = FrameworkButton(event->button());
     if (image_ != nullptr && button)
         image_->MouseDown(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }
@@ -78,7 +68,7 @@ void BoardImageWidget::mouseMoveEvent(QMouseEvent* event)
 // of the view ends wherever its button is let go.
 void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    const std::optional<TMouseButton> button = FrameworkButton(event->button());
     if (image_ != nullptr && button)
         image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
 }

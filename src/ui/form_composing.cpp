@@ -23,6 +23,8 @@ namespace qv {
 namespace {
 
 constexpr int SmallestEditList = 9;
+// Rooms of one or two cells leave no way to number a board of any offered size.
+constexpr int SmallestLargestRoom = 3;
 constexpr double SecondsPerDay = 24 * 3600;
 constexpr double SeedRange = 4294967296.0;
 
@@ -74,7 +76,7 @@ QString VerdictText(const SolveResult& result)
 void TFormMain::BuildVerdictPanel()
 {
     PanelVerdict = new TPanel(PanelMain);
-    PanelVerdict->setFixedHeight(214);
+    PanelVerdict->setFixedHeight(244);
     LabelVerdict = new QLabel(PanelVerdict);
     LabelVerdict->setGeometry(4, 4, 124, 72);
     LabelVerdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -104,8 +106,17 @@ void TFormMain::BuildVerdictPanel()
     for (const char* grade : GradeTexts)
         ComboLevel->addItem(Text(grade));
     ComboLevel->setGeometry(4, 150, 124, 26);
+    // Beside the level, as the tool's --max-room: the generator's own default
+    // is chosen at first.
+    LabelMaxRoom = new QLabel(Text(QT_TRANSLATE_NOOP("Composing", "最大の部屋")), PanelVerdict);
+    LabelMaxRoom->setGeometry(4, 180, 82, 26);
+    ComboMaxRoom = new QComboBox(PanelVerdict);
+    for (int cells = SmallestLargestRoom; cells <= MaxNumber; ++cells)
+        ComboMaxRoom->addItem(QString::number(cells), cells);
+    ComboMaxRoom->setCurrentIndex(ComboMaxRoom->findData(GeneratorOptions{}.MaxRoomSize));
+    ComboMaxRoom->setGeometry(86, 180, 42, 26);
     ButtonGenerate = new TButton(tr("自動作成"), PanelVerdict);
-    ButtonGenerate->setGeometry(16, 180, 100, 28);
+    ButtonGenerate->setGeometry(16, 210, 100, 28);
     connect(ButtonGenerate, &QAbstractButton::clicked, this, [this] { ButtonGenerateClick(); });
     GenerateWork = std::make_unique<GeneratorWorker>(
         *this, MakePuzzle, [this](std::uint64_t ticket, const MadePuzzle& made) { ShowGenerated(ticket, made); });
@@ -168,7 +179,12 @@ void TFormMain::ButtonProposalClick()
 
 void TFormMain::PlaceGiven(int row, int col, int k)
 {
+    const GridNode before = board_->Cell(row, col);
     board_->PlaceNumber(row, col, k);
+    const GridNode& after = board_->Cell(row, col);
+    // A choice that leaves the cell as it was is no change to save or weigh.
+    if (after.Number == before.Number && after.Editable == before.Editable)
+        return;
     State.UnsavedChanges = true;
     RequestVerdict();
 }
@@ -184,7 +200,8 @@ void TFormMain::StartGenerating(int sizeIndex)
     const BoardSize size = SizePresets[std::size_t(sizeIndex)];
     // A new puzzle every second, and the same one again under the same clock.
     const auto seed = std::uint32_t(std::fmod(clock_->Now() * SecondsPerDay, SeedRange));
-    const GeneratorOptions options{.Rows = size.Rows, .Cols = size.Cols, .Seed = seed};
+    const GeneratorOptions options{
+        .Rows = size.Rows, .Cols = size.Cols, .Seed = seed, .MaxRoomSize = ComboMaxRoom->currentData().toInt()};
     GenerateTicket = GenerateWork->Request({options, Grade(ComboLevel->currentIndex())});
     GeneratingSize = sizeIndex;
     LabelVerdict->setText(tr("作成中…"));

@@ -59,6 +59,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     BuildImagePanel();
     BuildMainPanel();
     BuildVerdictPanel();
+    BuildTips();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

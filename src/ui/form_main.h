@@ -45,6 +45,7 @@ namespace qv {
 
 class BoardImageWidget;
 class DifferenceOverlay;
+class TipsOverlay;
 
 // The program's one window; it owns everything for the whole run: the board,
 // the game and records state, the board's drawing surface and the view.
@@ -94,6 +95,12 @@ public:
     TButton* ButtonHint;
     QCheckBox* CheckBoxMemo;
     QLabel* LabelStatus;
+
+    // A short help of each mode's aids, from a "?" in the title of its panel.
+    TButton* ButtonTipsMondai = nullptr;
+    TButton* ButtonTipsHojo = nullptr;
+    TipsOverlay* TipsMondai = nullptr;
+    TipsOverlay* TipsHojo = nullptr;
 
     std::array<TButton*, 9> ButtonTable{};
     std::unique_ptr<TMyImage> BoardImage;
@@ -194,9 +201,11 @@ public:
     void ButtonProposalClick();
     // A given placed in edit mode, by the list or by the proposal.
     void PlaceGiven(int row, int col, int k);
-    // A new puzzle of a chosen grade and of the size then chosen in the
-    // size group, made off the window's thread.
+    // A new puzzle of a chosen grade and largest room, and of the size then
+    // chosen in the size group, made off the window's thread.
     QComboBox* ComboLevel = nullptr;
+    QLabel* LabelMaxRoom = nullptr;
+    QComboBox* ComboMaxRoom = nullptr;   // the most cells a room may have
     TButton* ButtonGenerate = nullptr;
     std::unique_ptr<GeneratorWorker> GenerateWork;
     std::uint64_t GenerateTicket = 0;
@@ -223,6 +232,8 @@ private:
     void BuildImagePanel();
     void BuildMainPanel();
     void BuildHojoPanel();
+    // Tooltips of the added controls and the aids' short helps.
+    void BuildTips();
     void PlaceHelp();
     void ConnectHandlers();
     // The first resize creates the board surface and reads the sample.

@@ -7,6 +7,9 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 
+#include <algorithm>
+#include <ranges>
+
 namespace qv::test {
 namespace {
 
@@ -64,6 +67,25 @@ protected:
     }
 
     int ListLength() { return int(form->RadioGroupKazu->findChildren<QAbstractButton*>().size()); }
+
+    // A 10 x 10 puzzle from the generator, as the window makes it at the
+    // clock's time; false when none came in time.
+    bool GenerateSmall()
+    {
+        form->State.UnsavedChanges = false;
+        Click(form->ButtonGenerate);
+        Choose(form->RadioGroupSize, 0);
+        const QDeadlineTimer deadline(60000);
+        while (form->GenerateTicket != 0 && !deadline.hasExpired())
+            QTest::qWait(5);
+        return form->GenerateTicket == 0 && form->State.UnsavedChanges;
+    }
+
+    std::size_t LargestRoom()
+    {
+        const Puzzle drawn = DrawnPuzzleOf(board());
+        return std::ranges::max(drawn.Rooms | std::views::transform(&std::vector<int>::size));
+    }
 
     std::string SaveAs(const char* name)
     {
@@ -263,6 +285,27 @@ TEST_F(ComposingTest, ChoosingAGivenMovesThePointerToTheNextCell)
     EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 4)));
 }
 
+TEST_F(ComposingTest, AChoiceThatChangesNothingIsNoChange)
+{
+    NewTenByTen();
+    struct Case {
+        const char* what;
+        int k;
+        bool changes;
+    };
+    for (const Case& c : {Case{"blank on an empty cell", 0, false}, Case{"3 on an empty cell", 3, true},
+                          Case{"3 on a given 3", 3, false}, Case{"blank on a given 3", 0, true}}) {
+        SettledVerdict();
+        form->State.UnsavedChanges = false;
+        QCursor::setPos(0, 0);
+        GiveNumber(2, 2, c.k);
+        EXPECT_EQ(board().Cell(2, 2).Number, c.k) << c.what;
+        EXPECT_EQ(form->State.UnsavedChanges, c.changes) << c.what;
+        EXPECT_EQ(Verdict() == QStringLiteral("検討中…"), c.changes) << c.what << ": weighed again only after a change";
+        EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 3))) << c.what;
+    }
+}
+
 
 // Blocks of 2 x 7 cells on the largest board, no givens: many solutions,
 // and a full SAT search to find two of them.
@@ -364,6 +407,27 @@ TEST_F(ComposingTest, DifferingCellsAndAProposedGiven)
     EXPECT_FALSE(form->Differences->isVisible()) << "the marks go with the change";
     EXPECT_FALSE(form->ButtonProposal->isVisible());
     EXPECT_TRUE(SettledVerdict().startsWith(QStringLiteral("唯一解")));
+}
+
+TEST_F(ComposingTest, LargestRoomChosenBesideTheLevelReachesTheGenerator)
+{
+    QComboBox* rooms = form->ComboMaxRoom;
+    EXPECT_EQ(rooms->currentText(), QStringLiteral("9")) << "as the generator makes them unless told";
+    EXPECT_EQ(rooms->itemText(rooms->count() - 1), QStringLiteral("14"));
+    rooms->setCurrentIndex(rooms->findData(4));
+    ASSERT_TRUE(GenerateSmall());
+    EXPECT_LE(LargestRoom(), 4u);
+
+    // Rooms are cut at random: one of a few puzzles has a room above 9.
+    rooms->setCurrentIndex(rooms->findData(MaxNumber));
+    std::size_t largest = 0;
+    for (int tries = 0; tries < 5 && largest <= 9; ++tries) {
+        now += Second;   // another seed
+        ASSERT_TRUE(GenerateSmall());
+        largest = LargestRoom();
+        EXPECT_LE(largest, std::size_t(MaxNumber));
+    }
+    EXPECT_GT(largest, 9u);
 }
 
 TEST_F(ComposingTest, GeneratedPuzzleOpensForEditing)

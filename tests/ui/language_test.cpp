@@ -2,6 +2,7 @@
 
 #include "platform/boxes.h"
 #include "ui/sentence_words.h"
+#include "ui/tips_overlay.h"
 #include "ui/window_language.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <tuple>
 
 namespace qv::test {
 namespace {
@@ -69,6 +72,27 @@ protected:
         });
         QtBoxes(form.get()).SaveFile({QStringLiteral("txt"), QStringLiteral("Existing.txt"), dir.path(), {}, 1});
         return {question, saveButton};
+    }
+
+    // Each mode's short help of its aids as it shows on a 1280 x 800 screen:
+    // whole, within the board.
+    std::pair<QString, QString> AidHelpsAsShown()
+    {
+        form->showNormal();
+        form->resize(1280, 720);
+        QApplication::processEvents();
+        QStringList texts;
+        for (const auto& [mode, button, tips] : {std::tuple{0, form->ButtonTipsMondai, form->TipsMondai},
+                                                 std::tuple{1, form->ButtonTipsHojo, form->TipsHojo}}) {
+            ChooseMenu(mode);
+            QApplication::processEvents();
+            Click(button);
+            EXPECT_TRUE(tips->isVisible()) << mode;
+            EXPECT_TRUE(form->PanelImage->rect().contains(tips->geometry())) << mode;
+            EXPECT_LE(tips->heightForWidth(tips->width()), tips->height()) << mode << ": nothing cut off";
+            texts << tips->text();
+        }
+        return {texts[0], texts[1]};
     }
 
     // A puzzle named with the window's own words: the program's name,
@@ -154,6 +178,27 @@ TEST_F(EnglishWindowTest, CaptionsMessagesAndQtsOwnTextsAreEnglish)
     const auto [overwrite, save] = OverwriteQuestion();
     EXPECT_TRUE(overwrite.endsWith(QStringLiteral("already exists.\nDo you want to replace it?"))) << overwrite.toStdString();
     EXPECT_EQ(save, QStringLiteral("&Save"));
+}
+
+TEST_F(EnglishWindowTest, AidsAreToldInEnglish)
+{
+    EXPECT_EQ(form->LabelMaxRoom->text(), QStringLiteral("Max room"));
+    EXPECT_TRUE(form->ComboMaxRoom->toolTip().startsWith(QStringLiteral("The most cells"))) << form->ComboMaxRoom->toolTip().toStdString();
+    EXPECT_TRUE(form->ButtonTipsHojo->toolTip().startsWith(QStringLiteral("How this panel"))) << form->ButtonTipsHojo->toolTip().toStdString();
+    const auto [composing, solving] = AidHelpsAsShown();
+    EXPECT_TRUE(composing.contains(QStringLiteral("Aids for composing"))) << composing.toStdString();
+    EXPECT_TRUE(composing.contains(QStringLiteral("Max room:"))) << composing.toStdString();
+    EXPECT_TRUE(solving.contains(QStringLiteral("Pencil marks:"))) << solving.toStdString();
+}
+
+TEST_F(JapaneseWindowTest, AidsAreToldInJapanese)
+{
+    EXPECT_EQ(form->LabelMaxRoom->text(), QStringLiteral("最大の部屋"));
+    EXPECT_TRUE(form->ComboMaxRoom->toolTip().startsWith(QStringLiteral("自動作成する問題の部屋"))) << form->ComboMaxRoom->toolTip().toStdString();
+    const auto [composing, solving] = AidHelpsAsShown();
+    EXPECT_TRUE(composing.contains(QStringLiteral("問題編集の補助"))) << composing.toStdString();
+    EXPECT_TRUE(composing.contains(QStringLiteral("最大の部屋："))) << composing.toStdString();
+    EXPECT_TRUE(solving.contains(QStringLiteral("メモ：Shift+数字"))) << solving.toStdString();
 }
 
 TEST_F(EnglishWindowTest, TitleKeepsThePuzzlesNameAsGiven)

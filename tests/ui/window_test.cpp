@@ -2,6 +2,7 @@
 
 #include "files/captions.h"
 #include "files/puzzle_writer.h"
+#include "ui/tips_overlay.h"
 #include "view/board_renderer.h"
 
 #include <QApplication>
@@ -269,6 +270,22 @@ TEST_F(WindowTest, HelpShowsWhilePressedAndLeftButtonKeepsTheMouse)
     EXPECT_FALSE(form->MemoSetsumei->isVisible());
 }
 
+TEST_F(WindowTest, SideButtonsNeitherShowNorHideTheHelp)
+{
+    TPanel* panel = form->PanelSetsumei;
+    for (const Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
+        QTest::mousePress(panel, side);
+        EXPECT_FALSE(form->MemoSetsumei->isVisible()) << side;
+        QTest::mouseRelease(panel, side);
+
+        QTest::mousePress(panel, Qt::LeftButton);
+        QTest::mouseClick(panel, side);
+        EXPECT_TRUE(form->MemoSetsumei->isVisible()) << side;
+        QTest::mouseRelease(panel, Qt::LeftButton);
+        EXPECT_FALSE(form->MemoSetsumei->isVisible()) << side;
+    }
+}
+
 // The help shows only while its panel is held, so all of it must be in view:
 // on the client area of a 1280 x 800 screen, and on a smaller one.
 TEST_F(WindowTest, AllOfTheHelpIsInView)
@@ -287,6 +304,45 @@ TEST_F(WindowTest, AllOfTheHelpIsInView)
         EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height()) << client.width();
         EXPECT_TRUE(form->PanelImage->rect().contains(memo->geometry())) << client.width();
         QTest::mouseRelease(form->PanelSetsumei, Qt::LeftButton);
+    }
+}
+
+TEST_F(WindowTest, AddedControlsTellWhatTheyDo)
+{
+    const QWidget* controls[] = {form->LabelVerdict,  form->ButtonDiffer,   form->ButtonProposal,   form->ComboLevel,
+                                 form->LabelMaxRoom,  form->ComboMaxRoom,   form->ButtonGenerate,   form->ButtonRedo,
+                                 form->ButtonCheck,   form->ButtonHint,     form->CheckBoxMemo,     form->LabelStatus,
+                                 form->ButtonFit,     form->ButtonTipsMondai, form->ButtonTipsHojo};
+    for (std::size_t i = 0; i < std::size(controls); ++i)
+        EXPECT_FALSE(controls[i]->toolTip().isEmpty()) << "control " << i;
+}
+
+// Each mode's aids are told from a "?" in its panel, over the board, until
+// the button is pressed again, the text is clicked or the panel goes.
+TEST_F(WindowTest, AidHelpOpensFromItsPanelAndGoesWithIt)
+{
+    EXPECT_FALSE(form->ButtonTipsMondai->isVisible());
+    EXPECT_FALSE(form->ButtonTipsHojo->isVisible());
+    struct Case {
+        int mode;
+        TButton* button;
+        TipsOverlay* tips;
+    };
+    for (const Case& c : {Case{0, form->ButtonTipsMondai, form->TipsMondai}, Case{1, form->ButtonTipsHojo, form->TipsHojo}}) {
+        ChooseMenu(c.mode);
+        ASSERT_TRUE(c.button->isVisible()) << c.mode;
+        EXPECT_FALSE(c.tips->isVisible()) << c.mode;
+        Click(c.button);
+        EXPECT_TRUE(c.tips->isVisible()) << c.mode;
+        EXPECT_EQ(c.tips->parentWidget(), form->PanelImage) << c.mode;
+        Click(c.button);
+        EXPECT_FALSE(c.tips->isVisible()) << c.mode;
+        Click(c.button);
+        QTest::mouseClick(c.tips, Qt::LeftButton);
+        EXPECT_FALSE(c.tips->isVisible()) << c.mode;
+        Click(c.button);
+        ChooseMenu(1 - c.mode);
+        EXPECT_FALSE(c.tips->isVisible()) << c.mode;
     }
 }
 
