@@ -73,7 +73,19 @@
     </message>
     <message>
         <source>同じ列の%1が近すぎます．間に%1マス以上必要です．</source>
-        <translation>The %1 in the same line is too close: %1 cells must lie between.</translation>
+        <translation>The %1 in the same column is too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>同じ行の%1が近すぎます．間に%1マス以上必要です．</source>
+        <translation>The %1 in the same row is too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>同じ行と列の%1が近すぎます．間に%1マス以上必要です．</source>
+        <translation>The %1s in the same row and column are too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>これ以上は記録できません．</source>

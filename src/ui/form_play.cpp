@@ -116,7 +116,7 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 void TFormMain::PlayMove(int row, int col, int k)
 {
     const Refusal refusal = history_->PlaceNumber(row, col, k);
-    if (refusal.Reason == RefusalReason::None)
+    if (!refusal.Refused())
         AfterPlayChange();
     else
         ShowRefusal(refusal, row, col, k);

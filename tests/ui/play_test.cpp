@@ -163,7 +163,8 @@ TEST_F(PlayTest, ARefusedMoveOutlinesWhatForbidsItForAMoment)
     EXPECT_TRUE(CellShows(3, 1, RefusalInk));
     EXPECT_EQ(form->LabelStatus->text(), QStringLiteral("最初から入っている数は変更できません．"));
     Type(3, 3, Qt::Key_4);
-    EXPECT_EQ(form->LabelStatus->text(), QStringLiteral("この部屋にはもう４があります．"));
+    EXPECT_EQ(form->LabelStatus->text(),
+              QStringLiteral("この部屋にはもう４があります．同じ列の４が近すぎます．間に４マス以上必要です．"));
     EXPECT_TRUE(CellShows(2, 3, RefusalInk));
     Type(3, 3, Qt::Key_2);
     EXPECT_TRUE(form->LabelStatus->text().startsWith(QStringLiteral("キー："))) << "back to the keys";
