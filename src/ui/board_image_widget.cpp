@@ -2,6 +2,7 @@
 
 #include "platform/qt_raster.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -81,6 +82,12 @@ void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
     const std::optional<TMouseButton> button = ButtonOf(event->button());
     if (image_ != nullptr && button)
         image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BoardImageWidget::enterEvent(QEnterEvent* event)
+{
+    if (OnEnter)
+        OnEnter(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void BoardImageWidget::leaveEvent(QEvent*)

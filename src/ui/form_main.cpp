@@ -94,6 +94,10 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     setAcceptDrops(true);
     // Key preview: the window sees every key before its controls.
     qApp->installEventFilter(this);
+    // A key acts on the cell the pointer was over when the key was pressed,
+    // so the pointer's moves must come in order with the keys; X11 would
+    // otherwise drop the moves that a busy window has not handled yet.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 TFormMain::~TFormMain()
@@ -157,6 +161,7 @@ void TFormMain::ConnectHandlers()
     connect(keyWaitTimer_, &QTimer::timeout, this, [this] { Guard([this] { FlushWaitingKey(); }); });
     connect(refusalTimer_, &QTimer::timeout, this, [this] { Guard([this] { ClearHighlights(); }); });
     connect(autosaveTimer_, &QTimer::timeout, this, [this] { Guard([this] { AutosaveNow(); }); });
+    BoardImageHost->OnEnter = [this](int x, int y) { pointer_ = TPoint{x, y}; };
     BoardImageHost->OnLeave = [this] { pointer_.reset(); };
     BoardImageHost->OnResize = [this] { Guard([this] { FormResize(); }); };
     BoardImageHost->OnWheel = [this](int notches, int x, int y) {

@@ -12,7 +12,6 @@
 #include "ui/board_image_widget.h"
 #include "ui/refusal_text.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 
 #include <filesystem>
@@ -43,14 +42,11 @@ constexpr const char* KeyHelp =
 
 std::optional<CellPos> TFormMain::PointerCell() const
 {
-    if (!BoardImage)
+    // Where the board's own events last put the pointer, not where the
+    // cursor is now: a key still waiting in the queue was pressed there.
+    if (!BoardImage || !pointer_ || !BoardImageHost->rect().contains(pointer_->X, pointer_->Y))
         return std::nullopt;
-    // A pointer that has not moved since the window opened is found where it rests.
-    const QPoint resting = BoardImageHost->mapFromGlobal(QCursor::pos());
-    const TPoint at = pointer_.value_or(TPoint{resting.x(), resting.y()});
-    if (!BoardImageHost->rect().contains(at.X, at.Y))
-        return std::nullopt;
-    const NodePos cell = CellAtPoint(*board_, BoardImage->PixelToWorld(at.X, at.Y));
+    const NodePos cell = CellAtPoint(*board_, BoardImage->PixelToWorld(pointer_->X, pointer_->Y));
     if (!IsCell(*board_, cell))
         return std::nullopt;
     return CellPos{std::uint8_t(cell.Row), std::uint8_t(cell.Col)};
@@ -75,11 +71,14 @@ bool TFormMain::PlayKeyDown(const QKeyEvent& key)
     if (!digit || (mods & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const std::optional<CellPos> cell = PointerCell();
-    if (board_->AppMode != Mode::Play || !cell)
+    // A held key repeats; one press is one entry.
+    if (board_->AppMode != Mode::Play || !cell || key.isAutoRepeat())
         return true;
-    const EntryKind kind = (mods & Qt::ShiftModifier) && !erase ? EntryKind::Mark : EntryKind::Number;
-    const int roomCells = erase ? 0 : board_->RoomOf(cell->Row, cell->Col).CellCount;
-    for (const KeyEntry& entry : numberKeys_.Digit(kind, cell->Row, cell->Col, roomCells, *digit))
+    const std::vector<KeyEntry> entries =
+        erase ? numberKeys_.Erase(cell->Row, cell->Col)
+              : numberKeys_.Digit((mods & Qt::ShiftModifier) ? EntryKind::Mark : EntryKind::Number, cell->Row,
+                                  cell->Col, board_->RoomOf(cell->Row, cell->Col).CellCount, *digit);
+    for (const KeyEntry& entry : entries)
         EnterKeyEntry(entry);
     if (numberKeys_.Waiting())
         keyWaitTimer_->start();
@@ -107,6 +106,10 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
     // the chosen number.
     if (entry.Number > 0 && entry.Number != board_->CurrentNumber)
         board_->SelectNumber(entry.Number);
+    // A digit puts its number; unlike a click it never takes the same
+    // number back, so a key typed twice leaves the cell as it is.
+    if (entry.Number > 0 && board_->Cell(entry.Row, entry.Col).Number == entry.Number)
+        return;
     PlayMove(entry.Row, entry.Col, entry.Number);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
