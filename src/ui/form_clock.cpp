@@ -33,6 +33,9 @@ void TFormMain::ButtonStartClick()
 
 void TFormMain::ButtonPauseClick()
 {
+    // A 1 typed before the pause still counts.
+    FlushWaitingKey();
+    DropAssist(AssistDrop::Paused);
     board_->AppMode = Mode::Idle;
     Timer->stop();
     State.ElapsedBase = State.ElapsedSeconds;
@@ -53,8 +56,11 @@ void TFormMain::ButtonContinueClick()
 
 void TFormMain::ButtonUndoClick()
 {
+    FlushWaitingKey();
     history_->Undo();
     AfterPlayChange();
+    // Taking back the move that spoilt a solved board solves it again.
+    CheckCompletion();
 }
 
 void TFormMain::TimerTimer()

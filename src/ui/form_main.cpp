@@ -251,10 +251,18 @@ void TFormMain::OpenFromOutside(const QString& path)
 
 void TFormMain::ButtonMask(std::uint16_t mask)
 {
+    constexpr std::uint16_t PauseBit = 1u << 5;
+    constexpr std::uint16_t ContinueBit = 1u << 6;
+    // A solved game goes on no more, also when a read or a resume finds it solved.
+    if (board_->IsSolved())
+        mask &= std::uint16_t(~ContinueBit);
     for (std::size_t i = 0; i < ButtonTable.size(); ++i)
         ButtonTable[i]->setEnabled((mask >> i) & 1u);
-    // Redo goes off with undo, which no mask enables.
+    // Redo goes off with undo, which no mask enables; check and hint work
+    // while the clock runs, as pause does.
     ButtonRedo->setEnabled(false);
+    ButtonCheck->setEnabled(mask & PauseBit);
+    ButtonHint->setEnabled(mask & PauseBit);
 }
 
 void TFormMain::DrawFrame()

@@ -94,7 +94,7 @@ void TFormMain::FlushWaitingKey()
 
 void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 {
-    if (board_->AppMode != Mode::Play)
+    if (board_->AppMode != Mode::Play || RefuseOnSolvedBoard())
         return;
     if (entry.Kind == EntryKind::Mark) {
         if (history_->ToggleMark(entry.Row, entry.Col, entry.Number))
@@ -129,13 +129,29 @@ void TFormMain::AfterPlayChange()
 {
     ClearHighlights();
     SetStatus({});
+    DropAssist(AssistDrop::BoardChanged);
     autosaveTimer_->start();
+}
+
+bool TFormMain::RefuseOnSolvedBoard()
+{
+    if (board_->AppMode != Mode::Play || !board_->IsSolved())
+        return false;
+    // Solved while the clock runs, as a puzzle of givens alone is at
+    // start: its completion has not come yet.
+    if (Timer->isActive())
+        CheckCompletion();
+    else
+        SetStatus(tr("解き終わりました．開始で初めから解き直せます．"));
+    return true;
 }
 
 void TFormMain::ButtonRedoClick()
 {
+    FlushWaitingKey();
     history_->Redo();
     AfterPlayChange();
+    CheckCompletion();
 }
 
 void TFormMain::CheckBoxMemoClick()
@@ -179,8 +195,8 @@ void TFormMain::ClearHighlights()
 
 void TFormMain::AutosaveNow()
 {
-    if (board_->MoveCount == 0 && marks_->Empty())
-        return;   // nothing to come back to
+    if ((board_->MoveCount == 0 && marks_->Empty()) || board_->IsSolved())
+        return;   // nothing to come back to, or a game that is over
     saver_->Save(CurrentGameText(*board_, *marks_, State, assisted_));
 }
 
