@@ -57,6 +57,9 @@ void TFormMain::ButtonContinueClick()
 void TFormMain::ButtonUndoClick()
 {
     FlushWaitingKey();
+    // The waiting key may have been the one that solved the board.
+    if (RefuseOnSolvedBoard())
+        return;
     history_->Undo();
     AfterPlayChange();
     // Taking back the move that spoilt a solved board solves it again.

@@ -149,6 +149,8 @@ bool TFormMain::RefuseOnSolvedBoard()
 void TFormMain::ButtonRedoClick()
 {
     FlushWaitingKey();
+    if (RefuseOnSolvedBoard())
+        return;
     history_->Redo();
     AfterPlayChange();
     CheckCompletion();

@@ -93,5 +93,22 @@ TEST_F(FormTest, APuzzleOfGivensAloneIsFinishedAtTheFirstMove)
     EXPECT_FALSE(form->Timer->isActive());
 }
 
+TEST_F(FormTest, UndoDoesNotTakeBackTheWaitingOneThatSolvedTheBoard)
+{
+    // One row, one room of ten cells, the first two of them free.
+    WriteFile(Path("Row.txt"), "   1  10\r\n+-------------------+\r\n|    3 4 5 6 7 8 9 A|\r\n+-------------------+\r\n");
+    ChooseMenu(1);
+    boxes->fileAnswers.push_back(Path("Row.txt"));
+    Click(form->ButtonOpenAll);
+    Click(form->ButtonStart);
+    QTest::mouseMove(form->BoardImageHost, CellPixel(1, 2));
+    QTest::keyClick(form.get(), Qt::Key_2);
+    QTest::mouseMove(form->BoardImageHost, CellPixel(1, 1));
+    QTest::keyClick(form.get(), Qt::Key_1);   // waits for a second digit
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board().Cell(1, 1).Number, 1);
+    EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
+}
+
 }  // namespace
 }  // namespace qv::test
