@@ -7,10 +7,7 @@ namespace {
 
 TEST_F(FormTest, CheckAndHintWorkOnlyWhileTheClockRuns)
 {
-    WriteFile(Path("Quorvantile7.txt"), ExamplePuzzle);
-    ChooseMenu(1);
-    boxes->fileAnswers.push_back(Path("Quorvantile7.txt"));
-    Click(form->ButtonOpenAll);
+    OpenForSolving("Quorvantile7.txt", ExamplePuzzle);
     struct Step {
         const char* what;
         QAbstractButton* button;

@@ -39,9 +39,7 @@ TEST_F(FinishedGameTest, ASolvedBoardTakesNoMoreMoves)
 TEST_F(FinishedGameTest, ASolvedGameReadBackGoesNoFurther)
 {
     Click(form->ButtonPause);
-    WriteFile(Path("Quorvantile7_Kotae.txt"), SavedGame(Solution, 42));
-    boxes->fileAnswers.push_back(Path("Quorvantile7_Kotae.txt"));
-    Click(form->ButtonOpenAll);
+    OpenForSolving("Quorvantile7_Kotae.txt", SavedGame(Solution, 42));
     EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
     EXPECT_FALSE(form->ButtonContinue->isEnabled());
     EXPECT_TRUE(form->ButtonStart->isEnabled());
@@ -68,9 +66,7 @@ TEST_F(FinishedGameTest, AnUndoThatSolvesTheBoardFinishesTheGame)
     Moves moves = Solution;
     moves.emplace_back(3, 4, 0);
     Click(form->ButtonPause);
-    WriteFile(Path("Quorvantile7_.txt"), SavedGame(moves, 42));
-    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
-    Click(form->ButtonOpenAll);
+    OpenForSolving("Quorvantile7_.txt", SavedGame(moves, 42));
     ASSERT_FALSE(board().IsSolved());
     Click(form->ButtonContinue);
     Click(form->ButtonUndo);
@@ -82,10 +78,7 @@ TEST_F(FinishedGameTest, AnUndoThatSolvesTheBoardFinishesTheGame)
 
 TEST_F(FormTest, APuzzleOfGivensAloneIsFinishedAtTheFirstMove)
 {
-    WriteFile(Path("Given.txt"), "   1   2\r\n+---+\r\n|1 2|\r\n+---+\r\n");
-    ChooseMenu(1);
-    boxes->fileAnswers.push_back(Path("Given.txt"));
-    Click(form->ButtonOpenAll);
+    OpenForSolving("Given.txt", "   1   2\r\n+---+\r\n|1 2|\r\n+---+\r\n");
     Click(form->ButtonStart);
     ClickBoard(Qt::LeftButton, CellPixel(1, 1));
     ClickBoard(Qt::LeftButton, CellPixel(1, 1));
@@ -96,10 +89,7 @@ TEST_F(FormTest, APuzzleOfGivensAloneIsFinishedAtTheFirstMove)
 TEST_F(FormTest, UndoDoesNotTakeBackTheWaitingOneThatSolvedTheBoard)
 {
     // One row, one room of ten cells, the first two of them free.
-    WriteFile(Path("Row.txt"), "   1  10\r\n+-------------------+\r\n|    3 4 5 6 7 8 9 A|\r\n+-------------------+\r\n");
-    ChooseMenu(1);
-    boxes->fileAnswers.push_back(Path("Row.txt"));
-    Click(form->ButtonOpenAll);
+    OpenForSolving("Row.txt", "   1  10\r\n+-------------------+\r\n|    3 4 5 6 7 8 9 A|\r\n+-------------------+\r\n");
     Click(form->ButtonStart);
     QTest::mouseMove(form->BoardImageHost, CellPixel(1, 2));
     QTest::keyClick(form.get(), Qt::Key_2);

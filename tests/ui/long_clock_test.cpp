@@ -14,9 +14,7 @@ constexpr std::int32_t LargestTime = std::numeric_limits<std::int32_t>::max();
 TEST_F(PlayTest, TheClockStopsAtTheLargestTimeAGameFileHolds)
 {
     Click(form->ButtonPause);
-    WriteFile(Path("Quorvantile7_.txt"), SavedGame({}, LargestTime - 1));
-    boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
-    Click(form->ButtonOpenAll);
+    OpenForSolving("Quorvantile7_.txt", SavedGame({}, LargestTime - 1));
     Click(form->ButtonContinue);
     for (const double seconds : {2.0, 3600.0, 1e12}) {
         now += seconds * Second;

@@ -35,10 +35,7 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        WriteFile(Path("Quorvantile7.txt"), ExamplePuzzle);
-        ChooseMenu(1);
-        boxes->fileAnswers.push_back(Path("Quorvantile7.txt"));
-        Click(form->ButtonOpenAll);
+        OpenForSolving("Quorvantile7.txt", ExamplePuzzle);
         Click(form->ButtonStart);
     }
 
@@ -96,10 +93,7 @@ protected:
         FormTest::SetUp();
         std::string unique = ExamplePuzzle;
         unique.replace(unique.find("|  2|   |"), 9, "|  2|3  |");
-        WriteFile(Path("Quorvantile8.txt"), unique);
-        ChooseMenu(1);
-        boxes->fileAnswers.push_back(Path("Quorvantile8.txt"));
-        Click(form->ButtonOpenAll);
+        OpenForSolving("Quorvantile8.txt", unique);
         Click(form->ButtonStart);
     }
 
