@@ -66,12 +66,13 @@ protected:
     {
         form.reset();
         auto scripted = std::make_unique<ScriptedBoxes>(log);
-        scripted->confirmAnswers = std::move(answers);
+        for (const bool yes : answers)
+            scripted->askAnswers.push_back(yes ? Answer::Yes : Answer::Discard);
         boxes = scripted.get();
         form = std::make_unique<TFormMain>(std::move(scripted), std::make_unique<FakeClock>(now));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->confirmAnswers.empty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->askAnswers.empty(); }, 3000));
     }
 
     bool GameKept() const { return std::filesystem::exists(form->GameInProgressPath()); }

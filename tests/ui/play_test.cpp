@@ -132,7 +132,7 @@ TEST_F(PlayTest, AGameEndedMidwayComesBackPausedWithItsMarks)
     WriteFile(path, kept);
 
     Reopen({true});
-    EXPECT_EQ(log.confirmations.back(), QStringLiteral("途中のゲームがあります．再開しますか ? "));
+    EXPECT_EQ(log.questions.back(), QStringLiteral("「Quorvantile7」の途中のゲームがあります．再開しますか ? "));
     EXPECT_EQ(Row(1), "1200");
     EXPECT_EQ(Row(2), "3040");
     EXPECT_EQ(form->Marks().At(1, 4), NumberSet::Of(2));
