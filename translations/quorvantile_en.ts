@@ -73,7 +73,19 @@
     </message>
     <message>
         <source>同じ列の%1が近すぎます．間に%1マス以上必要です．</source>
-        <translation>The %1 in the same line is too close: %1 cells must lie between.</translation>
+        <translation>The %1 in the same column is too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>同じ行の%1が近すぎます．間に%1マス以上必要です．</source>
+        <translation>The %1 in the same row is too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>同じ行と列の%1が近すぎます．間に%1マス以上必要です．</source>
+        <translation>The %1s in the same row and column are too close: %1 cells must lie between.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>これ以上は記録できません．</source>
@@ -660,6 +672,22 @@
     <message>
         <source>答え合わせかヒントを使ったので，記録には残しません．</source>
         <translation>A check or a hint was used, so the time is not recorded.</translation>
+    </message>
+    <message>
+        <source>中断したので，答えを出すのをやめました．</source>
+        <translation>The game is paused, so no answer is worked out.</translation>
+    </message>
+    <message>
+        <source>盤が変わったので，答えを出すのをやめました．もう一度押してください．</source>
+        <translation>The board has changed, so no answer is worked out. Press again.</translation>
+    </message>
+    <message>
+        <source>解いている途中ではないので，答えを出すのをやめました．</source>
+        <translation>No game is being played, so no answer is worked out.</translation>
+    </message>
+    <message>
+        <source>解き終わりました．開始で初めから解き直せます．</source>
+        <translation>The puzzle is solved. Start plays it again from the beginning.</translation>
     </message>
     <message>
         <source>キー：数字で入れる，0かDeleteで消す．10から14は1に続けてすぐ0から4．Shift+数字でメモ．Ctrl+Zで戻る，Ctrl+Yでやり直す．</source>

@@ -22,13 +22,15 @@ void WalkDirection(const Board& board, int row, int col, int k, int dr, int dc, 
     }
 }
 
-// The same above, below, left and right of (row, col), in that order: the
+// Up, down, left and right, as (dr, dc): the column's two ways, then the row's.
+inline constexpr std::array<std::pair<int, int>, 4> DistanceDirections{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+// The same in every direction of DistanceDirections, in that order: the
 // cells in which an equal k would stand too close.
 template <typename Visit>
 void WalkWithinDistance(const Board& board, int row, int col, int k, Visit visit)
 {
-    constexpr std::array<std::pair<int, int>, 4> directions{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-    for (const auto& [dr, dc] : directions)
+    for (const auto& [dr, dc] : DistanceDirections)
         WalkDirection(board, row, col, k, dr, dc, visit);
 }
 

@@ -69,7 +69,7 @@ Refusal PlayHistory::PlaceNumber(int row, int col, int k)
     // Every cell may lose a mark, and the placed cell all of them.
     if (!Fits(1 + (AutoRemoval ? std::size_t(board_.RowCount) * board_.ColCount : 0))) {
         Refusal full;
-        full.Reason = RefusalReason::LogFull;
+        full.Add(RefusalReason::LogFull);
         return full;
     }
     const std::uint16_t movesBefore = board_.MoveCount;

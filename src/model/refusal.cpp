@@ -2,11 +2,15 @@
 
 #include "model/distance_walk.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void Refusal::Add(int row, int col)
 {
-    if (CellCount < MaxCells)
+    const auto end = Cells.begin() + CellCount;
+    const bool known = std::any_of(Cells.begin(), end, [&](CellPos c) { return c.Row == row && c.Col == col; });
+    if (!known && CellCount < MaxCells)
         Cells[CellCount++] = {std::uint8_t(row), std::uint8_t(col)};
 }
 
@@ -14,34 +18,38 @@ Refusal WhyRefused(const Board& board, int row, int col, int k)
 {
     Refusal refusal;
     const GridNode& cell = board.Cell(row, col);
-    const auto refuse = [&refusal](RefusalReason reason) {
-        refusal.Reason = reason;
+    if (board.MoveCount == MoveLogCapacity) {
+        refusal.Add(RefusalReason::LogFull);
         return refusal;
-    };
-    if (board.MoveCount == MoveLogCapacity)
-        return refuse(RefusalReason::LogFull);
+    }
     if (!cell.Editable) {
         refusal.Add(row, col);
-        return refuse(RefusalReason::GivenCell);
+        refusal.Add(RefusalReason::GivenCell);
+        return refusal;
     }
-    if (k == 0)
-        return refuse(cell.Number == 0 ? RefusalReason::AlreadyEmpty : RefusalReason::None);
-    if (cell.Number == k)
+    if (k == 0 && cell.Number == 0)
+        refusal.Add(RefusalReason::AlreadyEmpty);
+    if (k == 0 || cell.Number == k)
         return refusal;
     if (!board.RoomTable[cell.Room].Missing.Contains(unsigned(k))) {
+        const std::uint8_t before = refusal.CellCount;
         ForEachCellOfRoom(board, row, col, [&](int r, int c) {
             if (board.Cell(r, c).Number == k)
                 refusal.Add(r, c);
         });
-        return refuse(refusal.CellCount > 0 ? RefusalReason::RoomHolds : RefusalReason::RoomTooSmall);
+        refusal.Add(refusal.CellCount > before ? RefusalReason::RoomHolds : RefusalReason::RoomTooSmall);
     }
-    WalkWithinDistance(board, row, col, k, [&](int r, int c) {
-        if (board.Cell(r, c).Number != k)
-            return true;
-        refusal.Add(r, c);
-        return false;
-    });
-    return refuse(refusal.CellCount > 0 ? RefusalReason::TooClose : RefusalReason::None);
+    for (const auto& [dr, dc] : DistanceDirections) {
+        const RefusalReason reason = dc == 0 ? RefusalReason::TooCloseInColumn : RefusalReason::TooCloseInRow;
+        WalkDirection(board, row, col, k, dr, dc, [&](int r, int c) {
+            if (board.Cell(r, c).Number != k)
+                return true;
+            refusal.Add(r, c);
+            refusal.Add(reason);
+            return false;
+        });
+    }
+    return refusal;
 }
 
 }  // namespace qv

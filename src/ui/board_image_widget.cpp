@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/qt_raster.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -71,6 +72,12 @@ void BoardImageWidget::mouseReleaseEvent(QMouseEvent* event)
     const std::optional<TMouseButton> button = FrameworkButton(event->button());
     if (image_ != nullptr && button)
         image_->MouseUp(*button, ShiftOf(*event), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BoardImageWidget::enterEvent(QEnterEvent* event)
+{
+    if (OnEnter)
+        OnEnter(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void BoardImageWidget::leaveEvent(QEvent*)

@@ -17,6 +17,8 @@ public:
 
     void SetImage(TImage* image) { image_ = image; }
     std::function<void()> OnResize;
+    // Where the pointer comes in over the image, and that it has gone.
+    std::function<void(int x, int y)> OnEnter;
     std::function<void()> OnLeave;
     // Whole wheel notches over the board, positive away from the user, and
     // where the pointer is.
@@ -28,6 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

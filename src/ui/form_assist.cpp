@@ -35,8 +35,10 @@ void TFormMain::ShowAssist(std::uint64_t ticket, const AssistAnswer& answer)
     if (ticket != AssistTicket)
         return;
     AssistTicket = 0;
-    if (AssistVersion != history_->Version() || board_->AppMode != Mode::Play)
+    if (AssistVersion != history_->Version() || board_->AppMode != Mode::Play) {
+        SetStatus(AssistDropText(board_->AppMode != Mode::Play ? AssistDrop::NotPlaying : AssistDrop::BoardChanged));
         return;
+    }
     ClearHighlights();
     if (const auto* result = std::get_if<CheckResult>(&answer)) {
         for (const CellPos cell : result->Marked)
@@ -49,6 +51,25 @@ void TFormMain::ShowAssist(std::uint64_t ticket, const AssistAnswer& answer)
         SetStatus(HintText(hint));
     }
     MarkAssisted();
+}
+
+QString TFormMain::AssistDropText(AssistDrop why)
+{
+    switch (why) {
+    case AssistDrop::Paused: return tr("中断したので，答えを出すのをやめました．");
+    case AssistDrop::BoardChanged: return tr("盤が変わったので，答えを出すのをやめました．もう一度押してください．");
+    case AssistDrop::NotPlaying: break;
+    }
+    return tr("解いている途中ではないので，答えを出すのをやめました．");
+}
+
+void TFormMain::DropAssist(AssistDrop why)
+{
+    if (AssistTicket == 0)
+        return;
+    AssistWork->Cancel();
+    AssistTicket = 0;
+    SetStatus(AssistDropText(why));
 }
 
 void TFormMain::MarkAssisted()

@@ -6,6 +6,10 @@
 #include "files/captions.h"
 #include "view/pixel_math.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace qv {
 
 void TFormMain::ButtonStartClick()
@@ -32,6 +36,9 @@ void TFormMain::ButtonStartClick()
 
 void TFormMain::ButtonPauseClick()
 {
+    // A 1 typed before the pause still counts.
+    FlushWaitingKey();
+    DropAssist(AssistDrop::Paused);
     board_->AppMode = Mode::Idle;
     Timer->stop();
     State.ElapsedBase = State.ElapsedSeconds;
@@ -52,14 +59,25 @@ void TFormMain::ButtonContinueClick()
 
 void TFormMain::ButtonUndoClick()
 {
+    FlushWaitingKey();
+    // The waiting key may have been the one that solved the board.
+    if (RefuseOnSolvedBoard())
+        return;
     history_->Undo();
     AfterPlayChange();
+    // Taking back the move that spoilt a solved board solves it again.
+    CheckCompletion();
 }
 
 void TFormMain::TimerTimer()
 {
     constexpr double SecondsPerDay = 24.0 * 3600.0;
-    State.ElapsedSeconds = State.ElapsedBase + RoundToInt32((clock_->Now() - StartTime) * SecondsPerDay);
+    // A game file holds the time in 32 bits, so the clock stops at the
+    // largest such time; and a system clock set back takes it no lower than 0.
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    const double run = std::clamp((clock_->Now() - StartTime) * SecondsPerDay, -double(Largest), double(Largest));
+    const std::int64_t seconds = std::int64_t(State.ElapsedBase) + RoundToInt32(run);
+    State.ElapsedSeconds = std::int32_t(std::clamp<std::int64_t>(seconds, 0, Largest));
     SetTimeCaption(ClockText(State.ElapsedSeconds));
 }
 

@@ -104,6 +104,10 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     setAcceptDrops(true);
     // Key preview: the window sees every key before its controls.
     qApp->installEventFilter(this);
+    // A key acts on the cell the pointer was over when the key was pressed,
+    // so the pointer's moves must come in order with the keys; X11 would
+    // otherwise drop the moves that a busy window has not handled yet.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 TFormMain::~TFormMain()
@@ -167,6 +171,7 @@ void TFormMain::ConnectHandlers()
     connect(keyWaitTimer_, &QTimer::timeout, this, [this] { Guard([this] { FlushWaitingKey(); }); });
     connect(refusalTimer_, &QTimer::timeout, this, [this] { Guard([this] { ClearHighlights(); }); });
     connect(autosaveTimer_, &QTimer::timeout, this, [this] { Guard([this] { AutosaveNow(); }); });
+    BoardImageHost->OnEnter = [this](int x, int y) { pointer_ = TPoint{x, y}; };
     BoardImageHost->OnLeave = [this] { pointer_.reset(); };
     BoardImageHost->OnResize = [this] { Guard([this] { FormResize(); }); };
     BoardImageHost->OnWheel = [this](int notches, int x, int y) {
@@ -256,10 +261,18 @@ void TFormMain::OpenFromOutside(const QString& path)
 
 void TFormMain::ButtonMask(std::uint16_t mask)
 {
+    constexpr std::uint16_t PauseBit = 1u << 5;
+    constexpr std::uint16_t ContinueBit = 1u << 6;
+    // A solved game goes on no more, also when a read or a resume finds it solved.
+    if (board_->IsSolved())
+        mask &= std::uint16_t(~ContinueBit);
     for (std::size_t i = 0; i < ButtonTable.size(); ++i)
         ButtonTable[i]->setEnabled((mask >> i) & 1u);
-    // Redo goes off with undo, which no mask enables.
+    // Redo goes off with undo, which no mask enables; check and hint work
+    // while the clock runs, as pause does.
     ButtonRedo->setEnabled(false);
+    ButtonCheck->setEnabled(mask & PauseBit);
+    ButtonHint->setEnabled(mask & PauseBit);
 }
 
 void TFormMain::DrawFrame()

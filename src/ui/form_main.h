@@ -287,6 +287,13 @@ private:
     void LoadMarksBeside(const std::string& gamePath);
     void StartAssist(bool check);
     void ShowAssist(std::uint64_t ticket, const AssistAnswer& answer);
+    // Ends an awaited check or hint that can no longer be answered, saying why.
+    enum class AssistDrop : std::uint8_t { Paused, BoardChanged, NotPlaying };
+    static QString AssistDropText(AssistDrop why);
+    void DropAssist(AssistDrop why);
+    // A solved board takes no more moves: true, with the reason shown,
+    // when the board is solved in play.
+    bool RefuseOnSolvedBoard();
     void MarkAssisted();
 
     std::unique_ptr<PencilMarks> marks_;

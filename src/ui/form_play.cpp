@@ -7,7 +7,6 @@
 #include "ui/board_image_widget.h"
 #include "ui/refusal_text.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 
 namespace qv {
@@ -36,14 +35,11 @@ constexpr const char* KeyHelp =
 
 std::optional<CellPos> TFormMain::PointerCell() const
 {
-    if (!BoardImage)
+    // Where the board's own events last put the pointer, not where the
+    // cursor is now: a key still waiting in the queue was pressed there.
+    if (!BoardImage || !pointer_ || !BoardImageHost->rect().contains(pointer_->X, pointer_->Y))
         return std::nullopt;
-    // A pointer that has not moved since the window opened is found where it rests.
-    const QPoint resting = BoardImageHost->mapFromGlobal(QCursor::pos());
-    const TPoint at = pointer_.value_or(TPoint{resting.x(), resting.y()});
-    if (!BoardImageHost->rect().contains(at.X, at.Y))
-        return std::nullopt;
-    const NodePos cell = CellAtPoint(*board_, BoardImage->PixelToWorld(at.X, at.Y));
+    const NodePos cell = CellAtPoint(*board_, BoardImage->PixelToWorld(pointer_->X, pointer_->Y));
     if (!IsCell(*board_, cell))
         return std::nullopt;
     return CellPos{std::uint8_t(cell.Row), std::uint8_t(cell.Col)};
@@ -68,11 +64,14 @@ bool TFormMain::PlayKeyDown(const QKeyEvent& key)
     if (!digit || (mods & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const std::optional<CellPos> cell = PointerCell();
-    if (board_->AppMode != Mode::Play || !cell)
+    // A held key repeats; one press is one entry.
+    if (board_->AppMode != Mode::Play || !cell || key.isAutoRepeat())
         return true;
-    const EntryKind kind = (mods & Qt::ShiftModifier) && !erase ? EntryKind::Mark : EntryKind::Number;
-    const int roomCells = erase ? 0 : board_->RoomOf(cell->Row, cell->Col).CellCount;
-    for (const KeyEntry& entry : numberKeys_.Digit(kind, cell->Row, cell->Col, roomCells, *digit))
+    const std::vector<KeyEntry> entries =
+        erase ? numberKeys_.Erase(cell->Row, cell->Col)
+              : numberKeys_.Digit((mods & Qt::ShiftModifier) ? EntryKind::Mark : EntryKind::Number, cell->Row,
+                                  cell->Col, board_->RoomOf(cell->Row, cell->Col).CellCount, *digit);
+    for (const KeyEntry& entry : entries)
         EnterKeyEntry(entry);
     if (numberKeys_.Waiting())
         keyWaitTimer_->start();
@@ -88,7 +87,7 @@ void TFormMain::FlushWaitingKey()
 
 void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 {
-    if (board_->AppMode != Mode::Play)
+    if (board_->AppMode != Mode::Play || RefuseOnSolvedBoard())
         return;
     if (entry.Kind == EntryKind::Mark) {
         if (history_->ToggleMark(entry.Row, entry.Col, entry.Number))
@@ -100,6 +99,10 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
     // the chosen number.
     if (entry.Number > 0 && entry.Number != board_->CurrentNumber)
         board_->SelectNumber(entry.Number);
+    // A digit puts its number; unlike a click it never takes the same
+    // number back, so a key typed twice leaves the cell as it is.
+    if (entry.Number > 0 && board_->Cell(entry.Row, entry.Col).Number == entry.Number)
+        return;
     PlayMove(entry.Row, entry.Col, entry.Number);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
@@ -109,7 +112,7 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 void TFormMain::PlayMove(int row, int col, int k)
 {
     const Refusal refusal = history_->PlaceNumber(row, col, k);
-    if (refusal.Reason == RefusalReason::None)
+    if (!refusal.Refused())
         AfterPlayChange();
     else
         ShowRefusal(refusal, row, col, k);
@@ -119,13 +122,31 @@ void TFormMain::AfterPlayChange()
 {
     ClearHighlights();
     SetStatus({});
+    DropAssist(AssistDrop::BoardChanged);
     autosaveTimer_->start();
+}
+
+bool TFormMain::RefuseOnSolvedBoard()
+{
+    if (board_->AppMode != Mode::Play || !board_->IsSolved())
+        return false;
+    // Solved while the clock runs, as a puzzle of givens alone is at
+    // start: its completion has not come yet.
+    if (Timer->isActive())
+        CheckCompletion();
+    else
+        SetStatus(tr("解き終わりました．開始で初めから解き直せます．"));
+    return true;
 }
 
 void TFormMain::ButtonRedoClick()
 {
+    FlushWaitingKey();
+    if (RefuseOnSolvedBoard())
+        return;
     history_->Redo();
     AfterPlayChange();
+    CheckCompletion();
 }
 
 void TFormMain::CheckBoxMemoClick()
@@ -169,8 +190,8 @@ void TFormMain::ClearHighlights()
 
 void TFormMain::AutosaveNow()
 {
-    if (board_->MoveCount == 0 && marks_->Empty())
-        return;   // nothing to come back to
+    if ((board_->MoveCount == 0 && marks_->Empty()) || board_->IsSolved())
+        return;   // nothing to come back to, or a game that is over
     saver_->Save(CurrentGameText(*board_, *marks_, State, assisted_));
 }
 

@@ -100,6 +100,8 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
         return;
     }
     FlushWaitingKey();
+    if (RefuseOnSolvedBoard())
+        return;
     PlayMove(cell.Row, cell.Col, board_->CurrentNumber);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
@@ -170,6 +172,8 @@ void TFormMain::RadioGroupKazuClick()
         QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
         return;
     }
+    if (RefuseOnSolvedBoard())
+        return;
     const std::uint8_t before = board_->Cell(ListCell.Row, ListCell.Col).Number;
     board_->SelectNumber(k);
     PlayMove(ListCell.Row, ListCell.Col, board_->CurrentNumber);

@@ -29,6 +29,15 @@ std::vector<KeyEntry> NumberKeys::Digit(EntryKind kind, int row, int col, int ro
     return entries;
 }
 
+std::vector<KeyEntry> NumberKeys::Erase(int row, int col)
+{
+    std::vector<KeyEntry> entries;
+    if (const std::optional<KeyEntry> first = Flush(); first && (first->Row != row || first->Col != col))
+        entries.push_back(*first);
+    entries.push_back({EntryKind::Number, row, col, 0});
+    return entries;
+}
+
 std::optional<KeyEntry> NumberKeys::Flush()
 {
     std::optional<KeyEntry> first = waiting_;

@@ -30,6 +30,9 @@ public:
     // not continue, then this digit's own entry unless it is a 1 that waits.
     // A mark 0 is nothing.
     std::vector<KeyEntry> Digit(EntryKind kind, int row, int col, int roomCells, int digit);
+    // Delete or Backspace: the cell is emptied. A 1 waiting on this cell is
+    // taken back with it; one waiting on another cell is entered first.
+    std::vector<KeyEntry> Erase(int row, int col);
     // Ends the wait: the waiting 1, if any.
     std::optional<KeyEntry> Flush();
     bool Waiting() const { return waiting_.has_value(); }

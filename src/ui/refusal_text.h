@@ -7,8 +7,8 @@
 
 namespace qv {
 
-// One short sentence on why placing k in (row, col) was refused; empty when
-// there is nothing to say.
+// Why placing k in (row, col) was refused, a short sentence for each rule
+// it breaks; empty when there is nothing to say.
 QString RefusalText(const Board& board, const Refusal& refusal, int row, int col, int k);
 
 }  // namespace qv

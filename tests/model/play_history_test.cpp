@@ -149,8 +149,8 @@ TEST_F(PlayHistoryTest, RefusedMovesAndMarksLeaveTheHistoryAlone)
     Play({"aab"}, {"..1"});
     history->PlaceNumber(1, 1, 1);
     history->Undo();
-    EXPECT_EQ(history->PlaceNumber(1, 2, 3).Reason, RefusalReason::RoomTooSmall);
-    EXPECT_EQ(history->PlaceNumber(1, 3, 1).Reason, RefusalReason::GivenCell);
+    EXPECT_EQ(history->PlaceNumber(1, 2, 3).Reasons, std::uint8_t(RefusalReason::RoomTooSmall));
+    EXPECT_EQ(history->PlaceNumber(1, 3, 1).Reasons, std::uint8_t(RefusalReason::GivenCell));
     EXPECT_FALSE(history->ToggleMark(1, 3, 1));
     EXPECT_TRUE(history->CanRedo());
     EXPECT_EQ(board->MoveCount, 0);
@@ -162,11 +162,11 @@ TEST_F(PlayHistoryTest, AFullHistoryRefusesStepsAndStillUndoes)
     for (std::size_t n = 0; n < PlayHistory::StepCapacity; ++n)
         ASSERT_TRUE(history->ToggleMark(1, 1, 1));
     EXPECT_FALSE(history->ToggleMark(1, 1, 1));
-    EXPECT_EQ(history->PlaceNumber(1, 2, 1).Reason, RefusalReason::LogFull);
+    EXPECT_EQ(history->PlaceNumber(1, 2, 1).Reasons, std::uint8_t(RefusalReason::LogFull));
     EXPECT_EQ(board->MoveCount, 0);
     history->Undo();
     EXPECT_EQ(marks->At(1, 1), NumberSet::Of(1));
-    EXPECT_EQ(history->PlaceNumber(1, 2, 1).Reason, RefusalReason::None);
+    EXPECT_FALSE(history->PlaceNumber(1, 2, 1).Refused());
 }
 
 }  // namespace

@@ -80,6 +80,15 @@ protected:
 
     void ChooseMenu(int item) { Choose(form->RadioGroupMenu, item); }
 
+    // A puzzle text written as name and opened for solving.
+    void OpenForSolving(const char* name, const std::string& text)
+    {
+        WriteFile(Path(name), text);
+        ChooseMenu(1);
+        boxes->fileAnswers.push_back(Path(name));
+        Click(form->ButtonOpenAll);
+    }
+
     // A new 10 x 10 board, one room of 100 cells, saved as name and opened
     // for solving.
     void OpenNewBoardForSolving(const char* name)

@@ -53,5 +53,26 @@ TEST(NumberKeysTest, AWaitingOneEndsAlone)
     EXPECT_EQ(keys.Digit(Mark, 4, 4, 14, 1), (Entries{{Mark, 4, 4, 11}}));
 }
 
+TEST(NumberKeysTest, EraseEmptiesTheCellAndEndsTheWait)
+{
+    struct Case {
+        const char* what;
+        int row, col;
+        Entries expected;
+    };
+    const std::vector<Case> cases{
+        {"on the waiting 1's cell, the 1 goes with it", 1, 1, {{Number, 1, 1, 0}}},
+        {"on another cell, the 1 goes in first", 2, 2, {{Number, 1, 1, 1}, {Number, 2, 2, 0}}},
+    };
+    for (const Case& c : cases) {
+        NumberKeys keys;
+        keys.Digit(Number, 1, 1, 12, 1);
+        EXPECT_EQ(keys.Erase(c.row, c.col), c.expected) << c.what;
+        EXPECT_FALSE(keys.Waiting()) << c.what;
+    }
+    NumberKeys keys;
+    EXPECT_EQ(keys.Erase(3, 3), (Entries{{Number, 3, 3, 0}})) << "nothing waiting";
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "play_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,60 +9,6 @@
 
 namespace qv::test {
 namespace {
-
-// Solving the 3 x 4 example with the keys, over the cell under the pointer.
-class PlayTest : public FormTest {
-protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        WriteFile(Path("Quorvantile7.txt"), ExamplePuzzle);
-        ChooseMenu(1);
-        boxes->fileAnswers.push_back(Path("Quorvantile7.txt"));
-        Click(form->ButtonOpenAll);
-        Click(form->ButtonStart);
-    }
-
-    // By way of a corner, so that the board sees a move even where the
-    // pointer already was.
-    void Point(int row, int col)
-    {
-        QTest::mouseMove(form->BoardImageHost, {1, 1});
-        QTest::mouseMove(form->BoardImageHost, CellPixel(row, col));
-    }
-
-    void Type(int row, int col, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        Point(row, col);
-        QTest::keyClick(form.get(), key, modifiers);
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(form.get(), key, modifiers); }
-
-    // The program started again, answering its questions from the script.
-    void Reopen(std::deque<bool> answers)
-    {
-        form.reset();
-        auto scripted = std::make_unique<ScriptedBoxes>(log);
-        for (const bool yes : answers)
-            scripted->askAnswers.push_back(yes ? Answer::Yes : Answer::Discard);
-        boxes = scripted.get();
-        form = std::make_unique<TFormMain>(std::move(scripted), std::make_unique<FakeClock>(now));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->askAnswers.empty(); }, 3000));
-    }
-
-    bool GameKept() const { return std::filesystem::exists(form->GameInProgressPath()); }
-
-    std::string Row(int row)
-    {
-        std::string numbers;
-        for (int c = 1; c <= board().ColCount; ++c)
-            numbers += char('0' + board().Cell(row, c).Number);
-        return numbers;
-    }
-};
 
 TEST_F(PlayTest, SolvedWithTheKeysAlone)
 {
@@ -164,7 +110,8 @@ TEST_F(PlayTest, ARefusedMoveOutlinesWhatForbidsItForAMoment)
     EXPECT_TRUE(CellShows(3, 1, RefusalInk));
     EXPECT_EQ(form->LabelStatus->text(), QStringLiteral("最初から入っている数は変更できません．"));
     Type(3, 3, Qt::Key_4);
-    EXPECT_EQ(form->LabelStatus->text(), QStringLiteral("この部屋にはもう４があります．"));
+    EXPECT_EQ(form->LabelStatus->text(),
+              QStringLiteral("この部屋にはもう４があります．同じ列の４が近すぎます．間に４マス以上必要です．"));
     EXPECT_TRUE(CellShows(2, 3, RefusalInk));
     Type(3, 3, Qt::Key_2);
     EXPECT_TRUE(form->LabelStatus->text().startsWith(QStringLiteral("キー："))) << "back to the keys";
@@ -251,28 +198,6 @@ TEST_F(PlayTest, TheAssistPanelCoversNoOtherControl)
     const QRect status = form->LabelStatus->geometry();
     EXPECT_GE(status.height(), form->LabelStatus->heightForWidth(status.width())) << "the key help fits";
 }
-
-// The example with a given 3 in (1, 3), which leaves it one solution.
-class AssistTest : public PlayTest {
-protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        std::string unique = ExamplePuzzle;
-        unique.replace(unique.find("|  2|   |"), 9, "|  2|3  |");
-        WriteFile(Path("Quorvantile8.txt"), unique);
-        ChooseMenu(1);
-        boxes->fileAnswers.push_back(Path("Quorvantile8.txt"));
-        Click(form->ButtonOpenAll);
-        Click(form->ButtonStart);
-    }
-
-    QString Status(const QString& start)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->LabelStatus->text().startsWith(start); }, 10000));
-        return form->LabelStatus->text();
-    }
-};
 
 TEST_F(AssistTest, AHintNamesTheCellTheNumberAndWhy)
 {

@@ -1,0 +1,104 @@
+#include "play_fixture.h"
+
+#include "files/game_in_progress.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace qv::test {
+namespace {
+
+const QString SolvedText = QStringLiteral("解き終わりました．開始で初めから解き直せます．");
+
+class FinishedGameTest : public PlayTest {
+protected:
+    void Solve()
+    {
+        TypeSolution();
+        ASSERT_EQ(log.informations, std::vector<QString>{CongratulationText});
+    }
+};
+
+TEST_F(FinishedGameTest, ASolvedBoardTakesNoMoreMoves)
+{
+    Solve();
+    Type(3, 4, Qt::Key_Delete);
+    ClickBoard(Qt::LeftButton, CellPixel(3, 4));   // the chosen 1, which a click would take back
+    Type(1, 1, Qt::Key_2, Qt::ShiftModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board().Cell(3, 4).Number, 1);
+    EXPECT_EQ(board().MoveCount, 9);
+    EXPECT_TRUE(board().IsSolved());
+    EXPECT_EQ(log.informations.size(), 1u) << "congratulated once";
+    EXPECT_EQ(form->LabelStatus->text(), SolvedText);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000));
+    QTest::qWait(300);
+    EXPECT_FALSE(GameKept()) << "a finished game is no game in progress";
+}
+
+TEST_F(FinishedGameTest, ASolvedGameReadBackGoesNoFurther)
+{
+    Click(form->ButtonPause);
+    OpenForSolving("Quorvantile7_Kotae.txt", SavedGame(Solution, 42));
+    EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
+    EXPECT_FALSE(form->ButtonContinue->isEnabled());
+    EXPECT_TRUE(form->ButtonStart->isEnabled());
+}
+
+TEST_F(FinishedGameTest, AResumedGameThatIsSolvedGoesNoFurther)
+{
+    Solve();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000));
+    // As an earlier version could leave it.
+    const std::string kept = CurrentGameText(board(), form->Marks(), form->State, false);
+    WriteFile(QString::fromStdString(form->GameInProgressPath()), kept);
+
+    Reopen({true});
+    EXPECT_TRUE(board().IsSolved());
+    EXPECT_FALSE(form->ButtonContinue->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000));
+}
+
+// The game went on after it was solved, as earlier versions let it; taking
+// its last move back solves the board with the clock running.
+TEST_F(FinishedGameTest, AnUndoThatSolvesTheBoardFinishesTheGame)
+{
+    Moves moves = Solution;
+    moves.emplace_back(3, 4, 0);
+    Click(form->ButtonPause);
+    OpenForSolving("Quorvantile7_.txt", SavedGame(moves, 42));
+    ASSERT_FALSE(board().IsSolved());
+    Click(form->ButtonContinue);
+    Click(form->ButtonUndo);
+    EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
+    EXPECT_FALSE(form->Timer->isActive());
+    EXPECT_EQ(EnabledMask(), 395);
+    EXPECT_TRUE(QFile::exists(Path("Quorvantile7_Kotae.txt"))) << "a first time is a best time";
+}
+
+TEST_F(FormTest, APuzzleOfGivensAloneIsFinishedAtTheFirstMove)
+{
+    OpenForSolving("Given.txt", "   1   2\r\n+---+\r\n|1 2|\r\n+---+\r\n");
+    Click(form->ButtonStart);
+    ClickBoard(Qt::LeftButton, CellPixel(1, 1));
+    ClickBoard(Qt::LeftButton, CellPixel(1, 1));
+    EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
+    EXPECT_FALSE(form->Timer->isActive());
+}
+
+TEST_F(FormTest, UndoDoesNotTakeBackTheWaitingOneThatSolvedTheBoard)
+{
+    // One row, one room of ten cells, the first two of them free.
+    OpenForSolving("Row.txt", "   1  10\r\n+-------------------+\r\n|    3 4 5 6 7 8 9 A|\r\n+-------------------+\r\n");
+    Click(form->ButtonStart);
+    QTest::mouseMove(form->BoardImageHost, CellPixel(1, 2));
+    QTest::keyClick(form.get(), Qt::Key_2);
+    QTest::mouseMove(form->BoardImageHost, CellPixel(1, 1));
+    QTest::keyClick(form.get(), Qt::Key_1);   // waits for a second digit
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board().Cell(1, 1).Number, 1);
+    EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
+}
+
+}  // namespace
+}  // namespace qv::test
