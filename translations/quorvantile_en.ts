@@ -686,10 +686,6 @@
         <translation>No game is being played, so no answer is worked out.</translation>
     </message>
     <message>
-        <source>解き終わりました．開始で初めから解き直せます．</source>
-        <translation>The puzzle is solved. Start plays it again from the beginning.</translation>
-    </message>
-    <message>
         <source>キー：数字で入れる，0かDeleteで消す．10から14は1に続けてすぐ0から4．Shift+数字でメモ．Ctrl+Zで戻る，Ctrl+Yでやり直す．</source>
         <translation>Keys: a digit enters it, 0 or Delete empties. For 10 to 14, 1 then quickly 0 to 4. Shift+digit: pencil mark. Ctrl+Z undo, Ctrl+Y redo.</translation>
     </message>

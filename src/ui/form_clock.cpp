@@ -60,13 +60,16 @@ void TFormMain::ButtonContinueClick()
 void TFormMain::ButtonUndoClick()
 {
     FlushWaitingKey();
-    // The waiting key may have been the one that solved the board.
-    if (RefuseOnSolvedBoard())
+    // The waiting key may have been the one that solved the board, and a
+    // finished game's undo is off.
+    if (RefuseOnSolvedBoard() || !ButtonUndo->isEnabled())
         return;
     history_->Undo();
     AfterPlayChange();
-    // Taking back the move that spoilt a solved board solves it again.
-    CheckCompletion();
+    // Taking back the move that spoilt a solved board solves it again; with
+    // the clock stopped the game is already over.
+    if (Timer->isActive())
+        CheckCompletion();
 }
 
 void TFormMain::TimerTimer()

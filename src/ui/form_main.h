@@ -291,8 +291,8 @@ private:
     enum class AssistDrop : std::uint8_t { Paused, BoardChanged, NotPlaying };
     static QString AssistDropText(AssistDrop why);
     void DropAssist(AssistDrop why);
-    // A solved board takes no more moves: true, with the reason shown,
-    // when the board is solved in play.
+    // Finishes a board solved while the clock runs: true when it did, and
+    // the move that asked is then not made.
     bool RefuseOnSolvedBoard();
     void MarkAssisted();
 

@@ -128,25 +128,24 @@ void TFormMain::AfterPlayChange()
 
 bool TFormMain::RefuseOnSolvedBoard()
 {
-    if (board_->AppMode != Mode::Play || !board_->IsSolved())
+    // A board found solved while the clock runs (a puzzle of givens alone
+    // after Start, a resumed game undone back to its solution) is finished
+    // first; once finished, moves go on with the clock stopped.
+    if (board_->AppMode != Mode::Play || !Timer->isActive() || !board_->IsSolved())
         return false;
-    // Solved while the clock runs, as a puzzle of givens alone is at
-    // start: its completion has not come yet.
-    if (Timer->isActive())
-        CheckCompletion();
-    else
-        SetStatus(tr("解き終わりました．開始で初めから解き直せます．"));
+    CheckCompletion();
     return true;
 }
 
 void TFormMain::ButtonRedoClick()
 {
     FlushWaitingKey();
-    if (RefuseOnSolvedBoard())
+    if (RefuseOnSolvedBoard() || !ButtonRedo->isEnabled())
         return;
     history_->Redo();
     AfterPlayChange();
-    CheckCompletion();
+    if (Timer->isActive())
+        CheckCompletion();
 }
 
 void TFormMain::CheckBoxMemoClick()

@@ -99,17 +99,17 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(answer.substr(ExamplePuzzle.size(), 9), "   9 42\r\n");
     EXPECT_FALSE(form->State.UnsavedChanges);
 
-    // A solved board takes no more moves: nothing taken back, nothing
-    // congratulated or stored again.
+    // Taken back and put again: congratulated again, nothing stored again.
     const std::string records = ReadFile(Path("RecQuorvantile.txt"));
     Place(3, 4);
-    EXPECT_EQ(board().Cell(3, 4).Number, 1);
-    EXPECT_EQ(log.informations.size(), 1u);
+    Place(3, 4);
+    EXPECT_EQ(log.informations.size(), 2u);
     EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")), records);
 
     // The answer file replays to completion and records nothing.
+    boxes->confirmAnswers = {true};
     OpenGame("Quorvantile7_Kotae.txt");
-    EXPECT_EQ(log.informations.size(), 2u);
+    EXPECT_EQ(log.informations.size(), 3u);
     EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")), records);
     EXPECT_EQ(form->State.BestTime, 42);
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("0分42秒")));
