@@ -506,5 +506,29 @@
         <source>ヒントを探しています…</source>
         <translation>Looking for a hint…</translation>
     </message>
+    <message>
+        <source>印刷・共有</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>PDFに保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>問題をコピー</source>
+        <translation>Copy the puzzle</translation>
+    </message>
+    <message>
+        <source>問題を貼り付け</source>
+        <translation>Paste a puzzle</translation>
+    </message>
+    <message>
+        <source>貼り付けた文字は %1 バイトを超えているので，パズルとして読みません。</source>
+        <translation>The pasted text is larger than %1 bytes, so it is not read as a puzzle.</translation>
+    </message>
 </context>
 </TS>

@@ -29,12 +29,8 @@ QColor ColourOf(TColor colour)
 // no scaling of their own.
 QFont FontOf(const VectorFont& font)
 {
-    QFont made(FamilyFor(font.Pitch));
+    QFont made = StyledFont(font.Pitch, font.Style);
     made.setPointSizeF(font.Size);
-    made.setBold(font.Style.Contains(fsBold));
-    made.setItalic(font.Style.Contains(fsItalic));
-    made.setUnderline(font.Style.Contains(fsUnderline));
-    made.setStrikeOut(font.Style.Contains(fsStrikeOut));
     return made;
 }
 

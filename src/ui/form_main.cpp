@@ -58,6 +58,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     BuildImagePanel();
     BuildMainPanel();
     BuildVerdictPanel();
+    BuildShareMenu();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -213,7 +214,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
         bool taken = false;
-        Guard([&] { taken = PlayKeyDown(*key); });
+        Guard([&] { taken = PlayKeyDown(*key) || ClipboardKeyDown(*key); });
         if (taken)
             return true;
     }

@@ -212,6 +212,18 @@ public:
     // The size of the list of givens for a cell, from its room as drawn.
     int EditListSize(int row, int col) const;
 
+    // Printing, a PDF and the clipboard, from a menu under the view's button.
+    TButton* ButtonShare = nullptr;
+    QAction* ActionPrint = nullptr;
+    QAction* ActionSavePdf = nullptr;
+    QAction* ActionCopy = nullptr;
+    QAction* ActionPaste = nullptr;
+    void ActionPrintClick();
+    void ActionSavePdfClick();
+    // The puzzle's text, as its file holds it, to and from the clipboard.
+    void ActionCopyClick();
+    void ActionPasteClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -231,6 +243,9 @@ private:
     bool ConfirmOpen();
     // Everything the open command does once it has a file name.
     void OpenPuzzleFile(const QString& path, int tag);
+    // The same with the lines of a puzzle text, named after path; marks
+    // are looked for beside a file only.
+    void OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile);
     void OpenGameFromOutside(const QString& path);
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
@@ -269,6 +284,10 @@ private:
     void AutosaveNow();
     void OfferResume();
     void LoadMarksBeside(const std::string& gamePath);
+    void BuildShareMenu();
+    VectorDrawing PrintedBoard() const;
+    // Copy and paste keys; true for one of them.
+    bool ClipboardKeyDown(const QKeyEvent& key);
     void StartAssist(bool check);
     void ShowAssist(std::uint64_t ticket, const AssistAnswer& answer);
     void MarkAssisted();

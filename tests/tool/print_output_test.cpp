@@ -1,49 +1,25 @@
 #include "files/game_state.h"
 #include "files/puzzle_writer.h"
 #include "solver/generator.h"
+#include "platform/svg_probe.h"
 #include "tool/tool.h"
+#include "tool_fixture.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <set>
-#include <sstream>
 
 namespace qv::test {
 namespace {
 
-const std::string SeveralSolutions =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-const std::string NoSolution = "   1   4\r\n+---+---+\r\n|1  |  1|\r\n+---+---+\r\n";
+constexpr const char* PaperGrey = "#595959";
 
-struct SvgContent {
-    std::multiset<std::string> Texts;
-    std::set<std::string> Fills;   // of shapes and texts alike
-    bool Raster = false;           // an embedded image
-};
-
-class PrintOutputTest : public ::testing::Test {
+class PrintOutputTest : public ToolFixture {
 protected:
-    QTemporaryDir dir;
-    std::ostringstream out, err;
-
-    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Path(name), std::ios::binary) << text;
-        return Path(name);
-    }
-
-    int Run(std::vector<std::string> args) { return RunTool(args, out, err); }
-
     // A puzzle with exactly one solution, saved; its board stays for comparing.
     std::string Generated(const std::string& name, int rows, int cols, std::uint32_t seed)
     {
@@ -64,25 +40,11 @@ protected:
         return givens;
     }
 
-    static SvgContent ReadSvg(const std::string& path)
+    static SvgContent ReadSvgFile(const std::string& path)
     {
         QFile file(QString::fromStdString(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
-        QXmlStreamReader xml(&file);
-        SvgContent svg;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            const QString fill = xml.attributes().value("fill").toString();
-            if (!fill.isEmpty() && fill != "none")
-                svg.Fills.insert(fill.toStdString());
-            if (xml.name() == u"image")
-                svg.Raster = true;
-            if (xml.name() == u"text")
-                svg.Texts.insert(xml.readElementText().toStdString());
-        }
-        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        return svg;
+        return ReadSvg(file.readAll());
     }
 
     // What pdfinfo says of the file: "Pages" and "Page size" among others.
@@ -112,15 +74,19 @@ TEST_F(PrintOutputTest, SvgDrawsTheBoardAsLinesAndText)
 {
     const std::string puzzle = Generated("Six.txt", 6, 6, 3);
     ASSERT_EQ(Run({"render", puzzle, "-o", Path("six.svg")}), ExitOk) << err.str();
-    const SvgContent plain = ReadSvg(Path("six.svg"));
+    const SvgContent plain = ReadSvgFile(Path("six.svg"));
     EXPECT_FALSE(plain.Raster);
     EXPECT_EQ(plain.Texts, Givens());
     // Print-friendly: nothing filled but the black of lines and givens.
     EXPECT_EQ(plain.Fills, std::set<std::string>{"#000000"});
 
+    ASSERT_EQ(Run({"render", puzzle, "-o", Path("paper.svg"), "--solution"}), ExitOk) << err.str();
+    EXPECT_EQ(ReadSvgFile(Path("paper.svg")).Fills, (std::set<std::string>{"#000000", PaperGrey}))
+        << "the solution's numbers grey";
+
     ASSERT_EQ(Run({"render", puzzle, "-o", Path("solved.svg"), "--solution", "--colours", "screen"}), ExitOk)
         << err.str();
-    const SvgContent solved = ReadSvg(Path("solved.svg"));
+    const SvgContent solved = ReadSvgFile(Path("solved.svg"));
     EXPECT_EQ(solved.Texts.size(), 36u);
     EXPECT_TRUE(std::ranges::includes(solved.Texts, Givens()));
     EXPECT_TRUE(solved.Fills.contains("#c0ffff")) << "the window's board colour";
@@ -163,7 +129,7 @@ TEST_F(PrintOutputTest, BookletPutsSolutionsOnPagesAfterThePuzzles)
 TEST_F(PrintOutputTest, BookletRefusesEveryPuzzleWithoutOneSolutionAndWritesNothing)
 {
     const std::string good = Generated("Good.txt", 5, 5, 1);
-    const std::string several = Write("Several.txt", SeveralSolutions);
+    const std::string several = Write("Several.txt", Example);
     const std::string none = Write("None.txt", NoSolution);
     EXPECT_EQ(Run({"book", several, good, none, "-o", Path("book.pdf")}), ExitError);
     EXPECT_EQ(err.str(), several + ": more than one solution; a booklet takes only puzzles with exactly one solution\n" +
