@@ -174,15 +174,23 @@ void TFormMain::FormResize()
         CreateBoardImage();
         return;
     }
+    FollowPixelRatio();
     BoardImage->SetSize(BoardImageHost->width(), BoardImageHost->height());
     view_->FormResize();
+}
+
+void TFormMain::FollowPixelRatio()
+{
+    renderer_->SetPixelRatio(BoardImageHost->devicePixelRatioF());
+    BoardImageHost->SetRaster(&renderer_->Shown(), renderer_->PixelRatio());
 }
 
 void TFormMain::CreateBoardImage()
 {
     BoardImage = std::make_unique<TMyImage>(BoardImageHost->width(), BoardImageHost->height());
-    renderer_ = std::make_unique<BoardRenderer>(*board_, *BoardImage);
+    renderer_ = std::make_unique<ScreenBoard>(*board_, *BoardImage);
     renderer_->SetPlayLayers(marks_.get(), &highlights_);
+    FollowPixelRatio();
     view_ = std::make_unique<Viewport>(*board_, *BoardImage, *this);
     BoardImageHost->SetImage(BoardImage.get());
     BoardImage->ClearCanvas();

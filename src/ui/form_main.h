@@ -22,6 +22,7 @@
 #include "view/board_renderer.h"
 #include "view/cell_highlights.h"
 #include "view/my_image.h"
+#include "view/screen_board.h"
 #include "view/viewport.h"
 
 #include <QCheckBox>
@@ -239,6 +240,8 @@ private:
     // The first resize creates the board surface and reads the sample.
     void FormResize();
     void CreateBoardImage();
+    // The board drawn at the pixel ratio of the screen it shows on.
+    void FollowPixelRatio();
     FileDialogSetup OpenDialogSetup() const;
     bool ConfirmOpen();
     // Everything the open command does once it has a file name.
@@ -262,7 +265,7 @@ private:
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Board> board_;
-    std::unique_ptr<BoardRenderer> renderer_;
+    std::unique_ptr<ScreenBoard> renderer_;
     std::unique_ptr<Viewport> view_;
     int saveFilterIndex_ = 1;
 
