@@ -22,6 +22,7 @@ fuzz puzzle_text_fuzz tests/fixtures/fuzz
 fuzz records_fuzz tests/fixtures/fuzz-records
 fuzz safe_save_fuzz
 fuzz game_in_progress_fuzz tests/fixtures/fuzz-game
+fuzz pencil_marks_fuzz tests/fixtures/fuzz-marks
 
 stage "install and package" tests/install/check_install.sh build
 finish

@@ -154,8 +154,60 @@
         <translation>Line %1 of the puzzle cannot be read.</translation>
     </message>
     <message>
-        <source>続けられない誤りが起きました：%1</source>
-        <translation>An error stopped the command: %1</translation>
+        <source>その名前のファイルがあります。</source>
+        <translation>something that is no folder has that name.</translation>
+    </message>
+    <message>
+        <source>その名前のリンクの先がありません。</source>
+        <translation>the link of that name leads nowhere.</translation>
+    </message>
+    <message>
+        <source>権限がありません。</source>
+        <translation>permission denied.</translation>
+    </message>
+    <message>
+        <source>書き込めない場所です。</source>
+        <translation>the place cannot be written to.</translation>
+    </message>
+    <message>
+        <source>空きがありません。</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>the name is too long.</translation>
+    </message>
+    <message>
+        <source>システムのエラー %1 です。</source>
+        <translation>system error %1.</translation>
+    </message>
+    <message>
+        <source>フォルダ「%1」を作れません：%2</source>
+        <translation>Cannot create the folder &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>途中のゲームの %1 行目が読めません。</source>
+        <translation>Line %1 of the unfinished game cannot be read.</translation>
+    </message>
+    <message>
+        <source>メモのファイルの %1 行目が読めません。</source>
+        <translation>Line %1 of the pencil marks file cannot be read.</translation>
+    </message>
+    <message>
+        <source>数として読めない値があり，続けられません。</source>
+        <translation>A value that should be a number is not one; the command stopped.</translation>
+    </message>
+    <message>
+        <source>値が範囲を外れたので，続けられません。</source>
+        <translation>A value is out of range; the command stopped.</translation>
+    </message>
+    <message>
+        <source>数が大きすぎて，続けられません。</source>
+        <translation>A number is too large; the command stopped.</translation>
+    </message>
+    <message>
+        <source>続けられない誤りが起きました。</source>
+        <translation>An error stopped the command.</translation>
     </message>
 </context>
 <context>
@@ -278,6 +330,10 @@
     <message>
         <source>エラー</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -491,20 +547,46 @@
         <translation>Keys: a digit enters it, 0 or Delete empties. For 10 to 14, 1 then quickly 0 to 4. Shift+digit: pencil mark. Ctrl+Z undo, Ctrl+Y redo.</translation>
     </message>
     <message>
-        <source>途中のゲームがあります．再開しますか ? </source>
-        <translation>A game was left unfinished. Resume it?</translation>
-    </message>
-    <message>
-        <source>途中のゲームを読めませんでした：%1</source>
-        <translation>Could not read the unfinished game: %1</translation>
-    </message>
-    <message>
         <source>答え合わせをしています…</source>
         <translation>Checking…</translation>
     </message>
     <message>
         <source>ヒントを探しています…</source>
         <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>見本の問題</source>
+        <translation>the sample puzzle</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1の途中のゲームがあります．再開しますか ? </source>
+        <translation>A game of %1 was left unfinished. Resume it?</translation>
+    </message>
+    <message>
+        <source>再開する</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>後で</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>破棄する</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>途中のゲームを読めませんでした：%1
+「%2」として残してあります．</source>
+        <translation>Could not read the unfinished game: %1
+It is kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 ゲームは続けられます．記録は解き終えたときに使います．</source>
+        <translation>%1 The game goes on; the records are needed only once it is solved.</translation>
     </message>
     <message>
         <source>印刷・共有</source>

@@ -10,14 +10,17 @@ namespace {
 
 std::string Verb(FileAction action)
 {
-    constexpr std::array<const char*, 3> verbs{"open", "read", "save"};
+    constexpr std::array<const char*, 4> verbs{"open", "read", "save", "create the folder"};
     return verbs[std::size_t(action)];
 }
 
 }  // namespace
 
-FileError::FileError(FileAction action, const std::string& path, const std::string& why)
-    : std::runtime_error("cannot " + Verb(action) + " " + PrintablePath(path) + ": " + why), Action(action), Path(path)
+FileError::FileError(FileAction action, const std::string& path, const std::string& why, int code)
+    : std::runtime_error("cannot " + Verb(action) + " " + PrintablePath(path) + ": " + why),
+      Action(action),
+      Path(path),
+      Code(code)
 {
 }
 

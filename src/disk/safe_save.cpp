@@ -1,6 +1,7 @@
 #include "disk/safe_save.h"
 
 #include "disk/file_error.h"
+#include "disk/random_name.h"
 #include "disk/regular_file.h"
 #include "disk/unique_fd.h"
 
@@ -50,12 +51,13 @@ std::filesystem::path FinalTarget(const std::string& path)
 
 std::string TemporaryName(std::mt19937_64& random)
 {
-    constexpr std::string_view Alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
-    std::string name(TemporaryPrefix);
-    for (std::size_t i = 0; i < TemporaryRandomChars; ++i)
-        name += Alphabet[pick(random)];
-    return name;
+    return std::string(TemporaryPrefix) + RandomNamePart(random, TemporaryRandomChars);
+}
+
+bool IsTemporaryName(std::string_view name)
+{
+    return name.size() == TemporaryPrefix.size() + TemporaryRandomChars && name.starts_with(TemporaryPrefix) &&
+           name.find_first_not_of(RandomNameAlphabet, TemporaryPrefix.size()) == std::string_view::npos;
 }
 
 // A new file in the folder, created with mode less the umask; errno tells
@@ -155,14 +157,20 @@ struct SaveTarget {
     struct stat Old {};
 };
 
-SaveTarget ExaminedTarget(const std::string& path)
+enum class Links { Follow, Replace };
+
+SaveTarget ExaminedTarget(const std::string& path, Links links)
 {
     SaveTarget target;
-    target.File = FinalTarget(path);
+    const bool follow = links == Links::Follow;
+    target.File = follow ? FinalTarget(path) : std::filesystem::path(path);
     target.Folder = target.File.has_parent_path() ? target.File.parent_path() : ".";
-    target.Exists = ::stat(target.File.c_str(), &target.Old) == 0;
-    if (!target.Exists && errno != ENOENT)
+    const int found = follow ? ::stat(target.File.c_str(), &target.Old) : ::lstat(target.File.c_str(), &target.Old);
+    if (found != 0 && errno != ENOENT)
         throw SaveError(path, OpenFailure(errno));
+    // A link that is not followed is no file to keep: the rename puts the
+    // file in its place.
+    target.Exists = found == 0 && !S_ISLNK(target.Old.st_mode);
     if (target.Exists && !S_ISREG(target.Old.st_mode))
         throw SaveError(path, NotRegularReason(target.Old.st_mode));
     if (const std::string why = target.Exists ? WhyReadOnly(target.File, target.Old.st_mode) : ""; !why.empty())
@@ -170,26 +178,8 @@ SaveTarget ExaminedTarget(const std::string& path)
     return target;
 }
 
-}  // namespace
-
-int OpenWithMode(const char* path, int flags, mode_t mode)
+void SaveTo(const SaveTarget& examined, const std::string& path, std::string_view content, const SaveCalls& calls)
 {
-    return ::open(path, flags, mode);
-}
-
-void CheckSaveTarget(const std::string& path)
-{
-    const SaveTarget target = ExaminedTarget(path);
-    if (::access(target.Folder.c_str(), F_OK) != 0)
-        throw SaveError(path, NoFolder);
-    // A writable file in a closed folder is written in place.
-    if (!target.Exists && ::access(target.Folder.c_str(), W_OK | X_OK) != 0)
-        throw SaveError(path, OpenFailure(errno));
-}
-
-void SaveFileContent(const std::string& path, std::string_view content, const SaveCalls& calls)
-{
-    const SaveTarget examined = ExaminedTarget(path);
     const std::filesystem::path& target = examined.File;
     const std::filesystem::path& folder = examined.Folder;
     const bool exists = examined.Exists;
@@ -213,6 +203,48 @@ void SaveFileContent(const std::string& path, std::string_view content, const Sa
         throw SaveError(path, std::strerror(error));
     }
     SyncFolder(folder, path);
+}
+
+}  // namespace
+
+int OpenWithMode(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+void CheckSaveTarget(const std::string& path)
+{
+    const SaveTarget target = ExaminedTarget(path, Links::Follow);
+    if (::access(target.Folder.c_str(), F_OK) != 0)
+        throw SaveError(path, NoFolder);
+    // A writable file in a closed folder is written in place.
+    if (!target.Exists && ::access(target.Folder.c_str(), W_OK | X_OK) != 0)
+        throw SaveError(path, OpenFailure(errno));
+}
+
+void SaveFileContent(const std::string& path, std::string_view content, const SaveCalls& calls)
+{
+    SaveTo(ExaminedTarget(path, Links::Follow), path, content, calls);
+}
+
+void SaveOwnFileContent(const std::string& path, std::string_view content, const SaveCalls& calls)
+{
+    SaveTo(ExaminedTarget(path, Links::Replace), path, content, calls);
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder, std::chrono::seconds age)
+{
+    const auto before = std::filesystem::file_time_type::clock::now() - age;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!IsTemporaryName(entry->path().filename().native()))
+            continue;
+        std::error_code failed;
+        const bool regular = entry->symlink_status(failed).type() == std::filesystem::file_type::regular;
+        const auto changed = entry->last_write_time(failed);
+        if (!failed && regular && changed < before)
+            std::filesystem::remove(entry->path(), failed);
+    }
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ struct SaveCalls {
 // save PATH: why" for a read-only file, a folder, a FIFO, a device or any
 // failed call; the old file then stays as it was.
 void SaveFileContent(const std::string& path, std::string_view content, const SaveCalls& calls = {});
+
+// SaveFileContent for a file of the program's own folder, which nobody else
+// is meant to place there: a symbolic link at the path is replaced by the
+// file, never followed.
+void SaveOwnFileContent(const std::string& path, std::string_view content, const SaveCalls& calls = {});
+
+// Removes what interrupted saves left in the folder: regular files named as
+// a save names its temporary file, last changed longer ago than age, so
+// that a save still under way keeps its file. What cannot be removed stays.
+void RemoveLeftoverTemporaries(const std::string& folder, std::chrono::seconds age);
 
 // Throws the FileError that a save of path would throw before writing
 // anything, so that long work is not started for a target it cannot reach.

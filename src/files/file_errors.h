@@ -14,10 +14,11 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-enum class TextOf { Puzzle, Records };
+enum class TextOf { Puzzle, Records, GameInProgress, PencilMarks };
 
-// Where in a puzzle text or the records an error was found, so that a
-// window can say it in its own language; Line counts from 1.
+// Where in a puzzle text, the records, a game kept for resuming or a
+// pencil marks file an error was found, so that a window can say it in its
+// own language; Line counts from 1.
 struct TextLine {
     TextOf Text;
     std::size_t Line;

@@ -1,8 +1,10 @@
 #include "files/game_in_progress.h"
 
 #include "files/file_errors.h"
+#include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
+#include "model/errors.h"
 
 #include <string_view>
 
@@ -16,9 +18,19 @@ constexpr std::string_view AssistedKey = "assisted ";
 constexpr std::string_view MarksKey = "marks ";
 constexpr std::string_view GameKey = "game";
 
-ConversionError NotAGame(std::size_t lineNumber)
+TextLineError<ConversionError> NotAGame(std::size_t lineNumber)
 {
-    return ConversionError("line " + std::to_string(lineNumber) + " of the game in progress cannot be read");
+    return {TextOf::GameInProgress, lineNumber,
+            "line " + std::to_string(lineNumber) + " of the game in progress cannot be read"};
+}
+
+// The error of the game's own text, at its place in the game in progress.
+template <typename Error>
+TextLineError<Error> InGameInProgress(const TextLineError<Error>& error, std::size_t linesBefore)
+{
+    const std::size_t line = error.Line + linesBefore;
+    return {TextOf::GameInProgress, line,
+            "line " + std::to_string(line) + " of the game in progress, in its game " + error.what()};
 }
 
 // The value after key on line n, or ConversionError.
@@ -57,7 +69,7 @@ std::string CurrentGameText(const Board& board, const PencilMarks& marks, const 
 GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)
 {
     if (lines.empty() || lines[0] != Header)
-        throw ConversionError("the file is no game in progress of this program");
+        throw NotAGame(1);
     GameInProgress game;
     game.PuzzleName = Value(lines, 1, NameKey);
     const std::string_view assisted = Value(lines, 2, AssistedKey);
@@ -75,12 +87,28 @@ GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)
     if (used != count.size() || markCount > lines.size())
         throw NotAGame(4);
     std::size_t n = 4;
-    for (; n < 4 + markCount && n < lines.size(); ++n)
-        game.Marks.push_back(ReadMarkLine(lines[n], n + 1));
+    for (; n < 4 + markCount && n < lines.size(); ++n) {
+        const std::optional<CellMarks> cell = ReadMarkLine(lines[n]);
+        if (!cell)
+            throw BadMarkLine(TextOf::GameInProgress, n + 1, lines[n]);
+        game.Marks.push_back(*cell);
+    }
     if (n >= lines.size() || lines[n] != GameKey)
         throw NotAGame(n + 1);
-    game.GameLines.assign(lines.begin() + std::ptrdiff_t(n) + 1, lines.end());
+    game.LinesBeforeGame = n + 1;
+    game.GameLines.assign(lines.begin() + std::ptrdiff_t(game.LinesBeforeGame), lines.end());
     return game;
+}
+
+std::size_t ReplayGameInProgress(Board& board, GameState& state, GameWindow& window, const GameInProgress& game)
+{
+    try {
+        return ReadPuzzleText(board, state, window, game.GameLines, true);
+    } catch (const TextLineError<RangeError>& error) {
+        throw InGameInProgress(error, game.LinesBeforeGame);
+    } catch (const TextLineError<OverflowError>& error) {
+        throw InGameInProgress(error, game.LinesBeforeGame);
+    }
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/game_state.h"
+#include "files/game_window.h"
 #include "files/pencil_marks_file.h"
 #include "model/board.h"
 #include "model/pencil_marks.h"
@@ -19,6 +20,7 @@ struct GameInProgress {
     bool Assisted = false;
     std::vector<CellMarks> Marks;
     std::vector<std::string> GameLines;
+    std::size_t LinesBeforeGame = 0;   // in the file read
 };
 
 // The text kept for a game in progress: its notes, then the game's own text
@@ -29,8 +31,14 @@ std::string GameInProgressText(std::string_view puzzleName, bool assisted, const
 // goes in as the writer makes it, not split into lines and joined again.
 std::string CurrentGameText(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted);
 
-// Throws ConversionError for a text that is no game in progress; the game
-// lines themselves are read as a saved game is.
+// Throws TextLineError<ConversionError> (GameInProgress) for a text that
+// is no game in progress; the game lines themselves are read by
+// ReplayGameInProgress.
 GameInProgress ReadGameInProgress(const std::vector<std::string>& lines);
+
+// Reads the game lines as a saved game is read (ReadPuzzleText with its
+// play log); an error names the line of the game in progress where it was
+// found, as a TextLineError (GameInProgress) of the same kind.
+std::size_t ReplayGameInProgress(Board& board, GameState& state, GameWindow& window, const GameInProgress& game);
 
 }  // namespace qv

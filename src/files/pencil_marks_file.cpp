@@ -18,12 +18,12 @@ constexpr std::string_view MarksHeader = "Quorvantile pencil marks 1";
 constexpr std::string_view GameKey = "game ";
 constexpr std::string_view AssistedLine = "helped";
 
-ConversionError BadLine(std::size_t lineNumber, std::string_view line)
-{
-    return ConversionError("line " + std::to_string(lineNumber) + " is no pencil mark line: " + std::string(line));
-}
-
 }  // namespace
+
+TextLineError<ConversionError> BadMarkLine(TextOf text, std::size_t n, std::string_view line)
+{
+    return {text, n, "line " + std::to_string(n) + " is no pencil mark line: " + QuotedExcerpt(line)};
+}
 
 std::vector<CellMarks> MarksOf(const Board& board, const PencilMarks& marks)
 {
@@ -44,7 +44,7 @@ std::string MarkLine(const CellMarks& cell)
     return line;
 }
 
-CellMarks ReadMarkLine(std::string_view line, std::size_t lineNumber)
+std::optional<CellMarks> ReadMarkLine(std::string_view line)
 {
     std::istringstream in{std::string(line)};
     int row = 0;
@@ -53,12 +53,12 @@ CellMarks ReadMarkLine(std::string_view line, std::size_t lineNumber)
     std::string rest;
     if (!(in >> row >> col >> digits) || (in >> rest) || row < 1 || row > MaxBoardSide || col < 1 ||
         col > MaxBoardSide)
-        throw BadLine(lineNumber, line);
+        return std::nullopt;
     CellMarks cell{std::uint8_t(row), std::uint8_t(col), {}};
     for (const char digit : digits) {
         const std::size_t k = std::string_view("0123456789ABCDE").find(digit);
         if (k == 0 || k == std::string_view::npos)
-            throw BadLine(lineNumber, line);
+            return std::nullopt;
         cell.Marks += NumberSet::Of(unsigned(k));
     }
     return cell;
@@ -87,6 +87,41 @@ std::string GameFingerprint(std::string_view gameText)
     return text;
 }
 
+std::vector<std::string> GameNotesLines(std::string_view gameText, const GameNotes& notes)
+{
+    std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameText)};
+    if (notes.Assisted)
+        lines.emplace_back(AssistedLine);
+    for (const CellMarks& cell : notes.Marks)
+        lines.push_back(MarkLine(cell));
+    return lines;
+}
+
+GameNotes ReadGameNotes(const std::vector<std::string>& lines, std::string_view gameFingerprint)
+{
+    const auto noNotes = [&lines](std::size_t n) {
+        return TextLineError<ConversionError>(TextOf::PencilMarks, n + 1,
+                                              "no pencil marks file: line " + std::to_string(n + 1) + " is " +
+                                                  (n < lines.size() ? QuotedExcerpt(lines[n]) : "missing"));
+    };
+    if (lines.empty() || lines[0] != MarksHeader)
+        throw noNotes(0);
+    if (lines.size() < 2 || !lines[1].starts_with(GameKey))
+        throw noNotes(1);
+    if (lines[1].substr(GameKey.size()) != gameFingerprint)
+        return {};
+    GameNotes notes;
+    std::size_t n = 2;
+    notes.Assisted = n < lines.size() && lines[n] == AssistedLine;
+    for (n += notes.Assisted ? 1 : 0; n < lines.size(); ++n) {
+        const std::optional<CellMarks> cell = ReadMarkLine(lines[n]);
+        if (!cell)
+            throw BadMarkLine(TextOf::PencilMarks, n + 1, lines[n]);
+        notes.Marks.push_back(*cell);
+    }
+    return notes;
+}
+
 void WriteMarksFile(const std::string& gamePath, std::string_view gameText, const GameNotes& notes)
 {
     const std::string path = MarksFileName(gamePath);
@@ -96,12 +131,7 @@ void WriteMarksFile(const std::string& gamePath, std::string_view gameText, cons
             throw FileError(FileAction::Save, path, error.message());
         return;
     }
-    std::vector<std::string> lines{std::string(MarksHeader), std::string(GameKey) + GameFingerprint(gameText)};
-    if (notes.Assisted)
-        lines.emplace_back(AssistedLine);
-    for (const CellMarks& cell : notes.Marks)
-        lines.push_back(MarkLine(cell));
-    SaveTextLines(path, lines);
+    SaveTextLines(path, GameNotesLines(gameText, notes));
 }
 
 GameNotes ReadMarksFile(const std::string& gamePath, const std::vector<std::string>& gameLines)
@@ -109,18 +139,8 @@ GameNotes ReadMarksFile(const std::string& gamePath, const std::vector<std::stri
     const std::string path = MarksFileName(gamePath);
     if (!FileExists(path))
         return {};
-    const std::vector<std::string> lines = LoadTextLines(path);
-    if (lines.size() < 2 || lines[0] != MarksHeader || !lines[1].starts_with(GameKey))
-        throw ConversionError(PrintablePath(path) + " is no pencil marks file");
     // The game as read, ended as the writer ends its lines.
-    if (lines[1].substr(GameKey.size()) != GameFingerprint(JoinLines(gameLines)))
-        return {};
-    GameNotes notes;
-    std::size_t n = 2;
-    notes.Assisted = n < lines.size() && lines[n] == AssistedLine;
-    for (n += notes.Assisted ? 1 : 0; n < lines.size(); ++n)
-        notes.Marks.push_back(ReadMarkLine(lines[n], n + 1));
-    return notes;
+    return ReadGameNotes(LoadTextLines(path), GameFingerprint(JoinLines(gameLines)));
 }
 
 }  // namespace qv

@@ -47,6 +47,20 @@ bool QtBoxes::Confirm(const QString& text)
     return box.clickedButton() == yes;
 }
 
+Answer QtBoxes::Ask(const QString& text, const QString& yes, const QString& later, const QString& discard)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtBoxes", "確認"), text, QMessageBox::NoButton, parent_);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* laterButton = box.addButton(later, QMessageBox::RejectRole);
+    QPushButton* discardButton = box.addButton(discard, QMessageBox::DestructiveRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(laterButton);
+    box.exec();
+    if (box.clickedButton() == yesButton)
+        return Answer::Yes;
+    return box.clickedButton() == discardButton ? Answer::Discard : Answer::Later;
+}
+
 void QtBoxes::Inform(const QString& text)
 {
     QMessageBox::information(parent_, QCoreApplication::translate("QtBoxes", "情報"), text);

@@ -5,6 +5,7 @@
 #include "solver/puzzle.h"
 #include "solver/thinning.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,28 @@ void CheckGeneratorOptions(const GeneratorOptions& options)
     CheckRange(options.Rows, MaxBoardSide, "row count");
     CheckRange(options.Cols, MaxBoardSide, "column count");
     CheckRange(options.MaxRoomSize, MaxNumber, "room size");
+    const int shortSide = std::min(options.Rows, options.Cols);
+    const int longSide = std::max(options.Rows, options.Cols);
+    // Rooms of one cell hold nothing but 1s, which may not stand side by side.
+    if (options.MaxRoomSize == 1 && longSide > 1)
+        throw RangeError("rooms of 1 cell can only number a 1 x 1 board: every number is 1, and no two 1s may "
+                         "stand side by side");
+    // Rooms of up to two cells hold 1s and 2s: two 2s in a line need two
+    // cells between them, which cannot all be 1s as 1s may not touch, so a
+    // line holds one 2 and at most 3 cells, "1 2 1", and two such lines
+    // side by side would put 1s side by side.
+    if (options.MaxRoomSize == 2 && longSide > 2 && (longSide > 3 || shortSide > 1))
+        throw RangeError("rooms of at most 2 cells can only number boards up to 2 x 2, 1 x 3 and 3 x 1: a row or "
+                         "column holds at most 3 cells (1 2 1), and two such lines cannot stand side by side");
+}
+
+void CheckGeneratorOptions(const GeneratorOptions& options, Grade level)
+{
+    CheckGeneratorOptions(options);
+    // With one or two cells, the one number left open always has one place left in its room.
+    if (level != Grade::Easy && options.Rows * options.Cols <= 2)
+        throw RangeError("every puzzle of " + std::to_string(options.Rows) + " x " + std::to_string(options.Cols) +
+                         " is easy: it leaves at most one number open, with one place left in its room");
 }
 
 void GeneratePuzzle(const GeneratorOptions& options, Board& board)

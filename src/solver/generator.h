@@ -24,16 +24,18 @@ struct GeneratorOptions {
     Thinning Thin = Thinning::Unique;
 };
 
-// RangeError for a side outside 1..127 or a room size outside 1..14.
+// RangeError for a side outside 1..127, a room size outside 1..14, or a
+// board that rooms so small can never number; with a level, also for a
+// board on which no puzzle is that hard.
 void CheckGeneratorOptions(const GeneratorOptions& options);
+void CheckGeneratorOptions(const GeneratorOptions& options, Grade level);
 
 // Sets `board` up as a puzzle with exactly one solution: a board numbered
 // by the rules and cut into rooms of at most MaxRoomSize cells, from which
 // given numbers are taken away in drawn order while the solution stays
 // provably unique. The same options give the same puzzle. Throws RangeError
-// for a side outside 1..127 or a room size outside 1..14, and
-// std::runtime_error when no numbered board is found (small room sizes leave
-// no way to number a long row); the board is changed only on success.
+// as CheckGeneratorOptions does, and std::runtime_error when no numbered
+// board is found; the board is changed only on success.
 void GeneratePuzzle(const GeneratorOptions& options, Board& board);
 
 // The same aimed at a grade, seeds tried one after another from

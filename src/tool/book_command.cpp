@@ -107,7 +107,8 @@ int RunBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const GuiSession gui;
     SaveFileContent(target, VectorFileContent(VectorFormat::Pdf, PaperSize(paper), "Quorvantile",
                                               [&](VectorCanvas& canvas) { DrawBooklet(canvas, puzzles, layout); }));
-    out << "written to " << target << ", " << BookletPageCount(puzzles.size(), layout) << " pages\n";
+    const int pages = BookletPageCount(puzzles.size(), layout);
+    out << "written to " << PrintablePath(target) << ", " << pages << (pages == 1 ? " page\n" : " pages\n");
     return ExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "tool/tool.h"
 
+#include "disk/escaped_text.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
 #include "tool/puzzle_file.h"
@@ -39,26 +40,27 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         throw UsageError("check needs at least one file");
     int status = ExitOk;
     for (const std::string& path : line.Files) {
+        const std::string name = PrintablePath(path);
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
             const Board& board = *file.Puzzle;
             const char* const complete = file.Complete ? "complete" : "not complete";
             const std::vector<Obstacle> obstacles = FindObstacles(board);
             if (format == ReportFormat::Tsv) {
-                out << TsvLine({path, std::to_string(board.RowCount), std::to_string(board.ColCount),
+                out << TsvLine({name, std::to_string(board.RowCount), std::to_string(board.ColCount),
                                 std::to_string(board.RoomCount), std::to_string(GivenCount(board)),
                                 std::to_string(file.Replayed), std::to_string(file.LoggedMoves - file.Replayed),
                                 complete, DescribeAll(obstacles)});
                 continue;
             }
-            out << path << ": " << int(board.RowCount) << " x " << int(board.ColCount) << ", " << board.RoomCount
+            out << name << ": " << int(board.RowCount) << " x " << int(board.ColCount) << ", " << board.RoomCount
                 << " rooms, " << GivenCount(board) << " given, " << file.Replayed << " moves replayed, "
                 << file.LoggedMoves - file.Replayed << " refused, " << complete << "\n";
             for (const Obstacle& obstacle : obstacles)
-                err << path << ": warning: " << Describe(obstacle) << "\n";
+                err << name << ": warning: " << Describe(obstacle) << "\n";
         } catch (const std::exception& e) {
             if (format == ReportFormat::Tsv)
-                out << TsvLine({path, "error", e.what()});
+                out << TsvLine({name, "error", e.what()});
             else
                 err << e.what() << "\n";
             status = ExitError;

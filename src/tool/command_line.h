@@ -47,6 +47,12 @@ std::optional<Number> NumberOption(const CommandLine& line, const std::string& n
     return value;
 }
 
+// The value of option `name` as a limit in seconds above 0; nullopt when the
+// option is absent or the limit is infinite or too large for a number at all,
+// which means no limit. A limit too small for a number is the smallest one.
+// Anything else is a UsageError.
+std::optional<double> SecondsOption(const CommandLine& line, const std::string& name);
+
 template <std::integral Number>
 std::optional<Number> WholeNumberOption(const CommandLine& line, const std::string& name, Number low, Number high)
 {

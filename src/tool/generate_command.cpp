@@ -1,8 +1,10 @@
 #include "tool/tool.h"
 
+#include "disk/escaped_text.h"
 #include "files/game_state.h"
 #include "files/puzzle_writer.h"
 #include "model/board.h"
+#include "model/errors.h"
 #include "solver/generator.h"
 #include "tool/command_line.h"
 #include "tool/output_file.h"
@@ -26,6 +28,9 @@ const char* const GenerateHelp =
     "or to standard output without -o.\n"
     "--level aims at a grade (easy, medium, hard or expert, as the grade command\n"
     "tells them): seeds from S on are tried in turn until one gives the grade.\n"
+    "Options that can never give a puzzle are refused at once: rooms of 1 cell\n"
+    "number only a 1 x 1 board, rooms of at most 2 cells only boards up to 2 x 2,\n"
+    "1 x 3 and 3 x 1, and a board of one or two cells is always easy.\n"
     "Exit status 0 on success, 2 for a mistake on the command line, 1 when no\n"
     "board could be numbered with rooms that small or no seed tried gave the grade.\n";
 
@@ -59,6 +64,11 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     options.Seed = WholeNumberOption<std::uint32_t>(line, "--seed", 0, UINT32_MAX).value_or(1);
     options.MaxRoomSize = WholeNumberOption(line, "--max-room", 1, MaxNumber).value_or(options.MaxRoomSize);
     const std::optional<Grade> level = LevelFrom(line);
+    try {
+        CheckGeneratorOptions(options, level.value_or(Grade::Easy));
+    } catch (const RangeError& e) {
+        throw UsageError(e.what());
+    }
     const std::optional<std::string> target = CheckedOutputFile(line);
     NullBoardObserver observer;
     auto board = std::make_unique<Board>(observer);
@@ -72,7 +82,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         return ExitOk;
     }
     WritePuzzleFile(*board, state, *target, false);
-    out << "written to " << *target << "\n";
+    out << "written to " << PrintablePath(*target) << "\n";
     return ExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "tool/tool.h"
 
+#include "disk/escaped_text.h"
 #include "solver/grade.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
@@ -40,14 +41,15 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
         throw UsageError("grade needs at least one file");
     int status = ExitOk;
     for (const std::string& path : line.Files) {
+        const std::string name = PrintablePath(path);
         try {
             const Puzzle puzzle = PuzzleOf(*ReadPuzzleFile(path).Puzzle);
             const SolveResult result = Solve(puzzle);
             if (result.Outcome == Verdict::Unique) {
-                out << path << ": " << GradeNames[std::size_t(GradeOf(puzzle))] << "\n";
+                out << name << ": " << GradeNames[std::size_t(GradeOf(puzzle))] << "\n";
                 continue;
             }
-            out << path << ": not graded, " << VerdictText(result.Outcome) << "\n";
+            out << name << ": not graded, " << VerdictText(result.Outcome) << "\n";
         } catch (const std::exception& e) {
             err << e.what() << "\n";
         }

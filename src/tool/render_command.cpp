@@ -1,5 +1,6 @@
 #include "tool/tool.h"
 
+#include "disk/escaped_text.h"
 #include "disk/safe_save.h"
 #include "files/puzzle_naming.h"
 #include "model/errors.h"
@@ -72,7 +73,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (vector) {
         SaveFileContent(target, BoardFileContent(*vector, PictureOf(board), 2 * unit, palette,
                                                  PuzzleNameFromPath(line.Files.front())));
-        out << "written to " << target << "\n";
+        out << "written to " << PrintablePath(target) << "\n";
         return ExitOk;
     }
     TMyImage image((2 * board.ColCount + 2) * unit, (2 * board.RowCount + 2) * unit);
@@ -81,7 +82,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     image.SetFontSize(unit);
     BoardRenderer(board, image).DrawBoard();
     SavePng(image.Canvas(), target);
-    out << "written to " << target << "\n";
+    out << "written to " << PrintablePath(target) << "\n";
     return ExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "tool/tool.h"
 
+#include "disk/escaped_text.h"
 #include "files/puzzle_writer.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
@@ -9,7 +10,6 @@
 #include "tool/solve_watch.h"
 #include "tool/verdict_text.h"
 
-#include <limits>
 #include <cstdio>
 #include <ostream>
 
@@ -28,11 +28,13 @@ const char* const SolveHelp =
     "given larger than its room, equal givens too close). With -o, the solution\n"
     "(the first of two) is written to OUT as a game file that the program opens\n"
     "with its game-open button and that completes when it is replayed; whether\n"
-    "OUT can be written is checked before solving starts.\n"
+    "OUT can be written is checked before solving starts, and OUT is written\n"
+    "before anything goes to standard output.\n"
     "\n"
     "--timeout stops a solve after SECONDS (a fraction is allowed) with the answer\n"
-    "\"unknown\"; Ctrl-C does the same at once. On a terminal, a solve that takes\n"
-    "more than a second shows what it is doing on standard error.\n"
+    "\"unknown\"; a limit too large for the clock to count to (inf too) is none.\n"
+    "Ctrl-C stops a solve at once. On a terminal, a solve that takes more than a\n"
+    "second shows what it is doing on standard error.\n"
     "--format tsv prints one line per file with the fields file, verdict (unique,\n"
     "several, none, unknown or error), seconds, and the reasons or the error.\n"
     "\n"
@@ -148,7 +150,8 @@ std::string TsvResult(const std::string& path, const Solved& solved)
     return TsvLine({path, WordOf(result.Outcome), SecondsText(solved.Seconds), detail});
 }
 
-// One line per file; a file that cannot be read gets a line too.
+// One line per file; a file that cannot be read gets a line too. Names are
+// printed as messages print them.
 int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostream& out, std::ostream& err)
 {
     const InterruptCatch interrupt;
@@ -157,11 +160,11 @@ int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostrea
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
             const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
-            out << TsvResult(path, solved);
+            out << TsvResult(PrintablePath(path), solved);
             if (solved.Interrupted)
                 return ExitUnknown;
         } catch (const std::exception& e) {
-            out << TsvLine({path, "error", "", e.what()});
+            out << TsvLine({PrintablePath(path), "error", "", e.what()});
             status = ExitError;
         }
     }
@@ -178,8 +181,7 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return ExitOk;
     }
     const ReportFormat format = FormatFrom(line);
-    const std::optional<double> timeout = NumberOption(line, "--timeout", std::numeric_limits<double>::denorm_min(),
-                                                       std::numeric_limits<double>::max(), "a number of seconds above 0");
+    const std::optional<double> timeout = SecondsOption(line, "--timeout");
     if (line.Files.empty() || (line.Files.size() > 1 && (format == ReportFormat::Text || line.Has("-o"))))
         throw UsageError("solve takes exactly one file, or several with --format tsv and without -o");
     if (line.Files.size() > 1)
@@ -189,18 +191,21 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::optional<std::string> target = CheckedOutputFile(line);
     const InterruptCatch interrupt;
     const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
-    if (format == ReportFormat::Tsv)
-        out << TsvResult(path, solved);
-    else
-        PrintText(path, solved, out);
     const SolveResult& result = solved.Result;
-    if (target && !result.Solutions.empty() && result.Outcome != Verdict::Unknown) {
+    // Saved before anything goes to standard output, which may block or end
+    // the process when its reader has gone.
+    const bool save = target && !result.Solutions.empty() && result.Outcome != Verdict::Unknown;
+    if (save) {
         PlaySolution(*file.Puzzle, result.Solutions.front());
         file.State.ElapsedSeconds = 0;
         WritePuzzleFile(*file.Puzzle, file.State, *target, true);
-        if (format == ReportFormat::Text)
-            out << "written to " << *target << "\n";
     }
+    if (format == ReportFormat::Tsv)
+        out << TsvResult(PrintablePath(path), solved);
+    else
+        PrintText(PrintablePath(path), solved, out);
+    if (save && format == ReportFormat::Text)
+        out << "written to " << PrintablePath(*target) << "\n";
     return StatusOf(result.Outcome);
 }
 

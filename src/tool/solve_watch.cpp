@@ -33,6 +33,18 @@ const char* Doing(SolveStage stage)
     return "";
 }
 
+// A limit that the clock cannot count to from now is no limit.
+SolveBudget::Clock::time_point DeadlineIn(double seconds)
+{
+    using Clock = SolveBudget::Clock;
+    const Clock::time_point now = Clock::now();
+    const double ticks = std::chrono::duration<double, Clock::period>(std::chrono::duration<double>(seconds)).count();
+    // Below the nearest double to what is left, the ticks convert without passing the end.
+    if (!(ticks < double((Clock::time_point::max() - now).count())))
+        return Clock::time_point::max();
+    return now + Clock::duration(Clock::rep(ticks));
+}
+
 }  // namespace
 
 SolveWatch::SolveWatch(const InterruptCatch& interrupt, std::optional<double> seconds, std::ostream* terminal)
@@ -40,8 +52,7 @@ SolveWatch::SolveWatch(const InterruptCatch& interrupt, std::optional<double> se
     budget_.Cancel = &interrupt.Flag();
     budget_.Stage = &stage_;
     if (seconds)
-        budget_.Deadline = SolveBudget::Clock::now() +
-                           std::chrono::duration_cast<SolveBudget::Clock::duration>(std::chrono::duration<double>(*seconds));
+        budget_.Deadline = DeadlineIn(*seconds);
     if (terminal != nullptr)
         progress_ = std::jthread([this, terminal](std::stop_token stop) { ShowProgress(*terminal, stop); });
 }

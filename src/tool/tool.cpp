@@ -2,6 +2,8 @@
 
 #include "tool/command_line.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace qv {
@@ -24,9 +26,7 @@ const char* const Usage =
     "\n"
     "quorvantile-tool COMMAND --help tells more about a command.\n";
 
-}  // namespace
-
-int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         err << Usage;
@@ -59,6 +59,27 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "quorvantile-tool: " << e.what() << "\n";
         return ExitError;
     }
+}
+
+// Output that never arrived (a full disk, a closed standard output) makes
+// any outcome a failure, so that no script takes a cut result for a whole one.
+int Delivered(int status, std::ostream& out, std::ostream& err)
+{
+    errno = 0;
+    // Straight to the buffer, as a stream that failed before skips flush().
+    if (out.rdbuf()->pubsync() == 0 && out.good())
+        return status;
+    const int error = errno;
+    err << "quorvantile-tool: cannot write to standard output" << (error != 0 ? ": " : "")
+        << (error != 0 ? std::strerror(error) : "") << "\n";
+    return ExitError;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return Delivered(RunCommand(args, out, err), out, err);
 }
 
 }  // namespace qv

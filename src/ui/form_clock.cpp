@@ -13,6 +13,9 @@ void TFormMain::ButtonStartClick()
     if (board_->MoveCount > 0 && State.UnsavedChanges &&
         !boxes_->Confirm(tr("最初からやり直しますか ? ")))
         return;
+    // The game given up is not offered back, not even before the next move.
+    autosaveTimer_->stop();
+    saver_->Remove();
     board_->ResetPlay();
     marks_->Clear();
     ClearHighlights();

@@ -143,7 +143,7 @@ void TFormMain::LoadMarksBeside(const std::string& gamePath)
         PutMarks(*board_, *marks_, notes.Marks);
         assisted_ = notes.Assisted;
     } catch (const std::exception& e) {
-        SetStatus(tr("メモを読めませんでした：%1").arg(QString::fromUtf8(e.what())));
+        SetStatus(tr("メモを読めませんでした：%1").arg(ErrorText(e)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form_main.h"
 
 #include "files/captions.h"
+#include "files/kept_games.h"
 #include "files/puzzle_reader.h"
 #include "files/sample_puzzle.h"
 #include "ui/board_image_widget.h"
@@ -78,11 +79,19 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     // Writes wait until the move is drawn, and a burst of moves makes one.
     autosaveTimer_ = singleShot(0);
     saver_ = std::make_unique<GameSaver>(
-        (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game-in-progress.txt"))
+        (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/") +
+         QString::fromStdString(NewKeptGameName()))
             .toStdString(),
-        [this](const std::string& message) {
+        [this](std::exception_ptr error) {
             QMetaObject::invokeMethod(
-                this, [this, message] { SetStatus(tr("途中経過を保存できません：%1").arg(QString::fromStdString(message))); },
+                this,
+                [this, error] {
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (const std::exception& e) {
+                        SetStatus(tr("途中経過を保存できません：%1").arg(ErrorText(e)));
+                    }
+                },
                 Qt::QueuedConnection);
         });
 

@@ -114,7 +114,8 @@ public:
     Board& Model() { return *board_; }
     Viewport& View() { return *view_; }
     const PencilMarks& Marks() const { return *marks_; }
-    // Where the game in progress is kept between runs.
+    // The file of this window's own where its game in progress is kept
+    // between runs.
     const std::string& GameInProgressPath() const { return saver_->Path(); }
 
     // Commands.
@@ -286,6 +287,10 @@ private:
     void ClearHighlights();
     void AutosaveNow();
     void OfferResume();
+    // True once the game kept there is taken up.
+    bool OfferKeptGame(const std::string& path);
+    void SetAside(const std::string& path, const std::exception& error);
+    void NameResumedPuzzle(const std::string& name);
     void LoadMarksBeside(const std::string& gamePath);
     void BuildShareMenu();
     VectorDrawing PrintedBoard() const;

@@ -3,19 +3,12 @@
 
 #include "ui/form_main.h"
 
-#include "disk/regular_file.h"
-#include "files/best_time_records.h"
-#include "files/file_errors.h"
 #include "files/game_in_progress.h"
-#include "files/puzzle_reader.h"
-#include "files/text_file.h"
 #include "ui/board_image_widget.h"
 #include "ui/refusal_text.h"
 
 #include <QCursor>
 #include <QKeyEvent>
-
-#include <filesystem>
 
 namespace qv {
 
@@ -179,41 +172,6 @@ void TFormMain::AutosaveNow()
     if (board_->MoveCount == 0 && marks_->Empty())
         return;   // nothing to come back to
     saver_->Save(CurrentGameText(*board_, *marks_, State, assisted_));
-}
-
-void TFormMain::OfferResume()
-{
-    const std::string& path = saver_->Path();
-    GameInProgress game;
-    try {
-        if (!FileExists(path))
-            return;
-        game = ReadGameInProgress(LoadTextLines(path));
-        if (!boxes_->Confirm(tr("途中のゲームがあります．再開しますか ? "))) {
-            saver_->Remove();
-            return;
-        }
-        LoadRecords(State);
-        ReadPuzzleText(*board_, State, *this, game.GameLines, true);
-    } catch (const std::exception& e) {
-        // Kept aside, so that the question does not come back and nothing is lost.
-        std::error_code ignored;
-        std::filesystem::rename(path, path + ".bad", ignored);
-        boxes_->ShowError(tr("途中のゲームを読めませんでした：%1").arg(QString::fromUtf8(e.what())));
-        return;
-    }
-    MemoMondai = game.GameLines;
-    history_->Restart();
-    PutMarks(*board_, *marks_, game.Marks);
-    if (game.PuzzleName.empty())
-        State.BestTime = 0;   // the sample, as at start
-    else
-        SetPuzzleName(State, *this, game.PuzzleName);
-    assisted_ = game.Assisted;
-    RadioGroupMenu->SetItemIndex(1);
-    RadioGroupMenuClick();
-    ButtonMask(459);   // as after Pause: Continue counts on from the kept time
-    DrawBoard();
 }
 
 }  // namespace qv

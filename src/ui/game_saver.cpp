@@ -1,13 +1,18 @@
 #include "ui/game_saver.h"
 
+#include "disk/file_error.h"
+#include "disk/folders.h"
 #include "disk/safe_save.h"
 
-#include <exception>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace qv {
 
-GameSaver::GameSaver(std::string path, std::function<void(const std::string&)> onError)
+GameSaver::GameSaver(std::string path, std::function<void(std::exception_ptr)> onError)
     : path_(std::move(path)), onError_(std::move(onError)), thread_([this] { Run(); })
 {
 }
@@ -61,15 +66,16 @@ void GameSaver::Run()
 void GameSaver::Do(Job job, const std::string& text)
 {
     try {
-        const std::filesystem::path path(path_);
         if (job == Job::Remove) {
-            std::filesystem::remove(path);
+            // Nothing to remove where the folder is missing or no folder.
+            if (::unlink(path_.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+                throw FileError(FileAction::Save, path_, std::strerror(errno), errno);
             return;
         }
-        std::filesystem::create_directories(path.parent_path());
-        SaveFileContent(path_, text);
-    } catch (const std::exception& e) {
-        onError_(e.what());
+        MakeFolders(std::filesystem::path(path_).parent_path());
+        SaveOwnFileContent(path_, text);
+    } catch (const std::exception&) {
+        onError_(std::current_exception());
     }
 }
 

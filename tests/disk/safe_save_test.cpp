@@ -168,6 +168,48 @@ TEST_F(SafeSaveTest, ALinkStaysALinkAndItsTargetIsWritten)
     EXPECT_EQ(ReadBytes("real/missing.txt"), "created");
 }
 
+// The program's own folder: a link placed there is never a way out of it.
+TEST_F(SafeSaveTest, AnOwnFileReplacesALinkAndNeverWritesItsTarget)
+{
+    WriteBytes("outside.txt", "theirs");
+    fs::create_symlink("outside.txt", "link.txt");
+    fs::create_symlink("missing.txt", "dangling.txt");
+    for (const char* path : {"link.txt", "dangling.txt"}) {
+        SaveOwnFileContent(path, "ours");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << path;
+        EXPECT_EQ(ReadBytes(path), "ours") << path;
+    }
+    EXPECT_EQ(ReadBytes("outside.txt"), "theirs");
+    EXPECT_FALSE(fs::exists("missing.txt"));
+    EXPECT_EQ(EntriesIn("."), 3u);
+
+    SaveOwnFileContent("link.txt", "ours again");
+    EXPECT_EQ(ReadBytes("link.txt"), "ours again");
+}
+
+// Only our own temporaries, and only those no save is still writing.
+TEST_F(SafeSaveTest, LeftoverTemporariesGoAndEverythingElseStays)
+{
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".qv-0123456789", ".qv-abcdefghiJ", ".qv-short", ".qv-0123456789x", "qv-0123456789",
+                             ".qv-01234567-9", "game.txt"}) {
+        WriteBytes(name, "left");
+        fs::last_write_time(name, hourAgo);
+    }
+    WriteBytes(".qv-ABCDEFGHIJ", "being written");
+    fs::create_symlink("game.txt", ".qv-KLMNOPQRST");
+    fs::create_directory(".qv-UVWXYZabcd");
+    fs::last_write_time(".qv-UVWXYZabcd", hourAgo);
+
+    RemoveLeftoverTemporaries(".", std::chrono::minutes(5));
+    EXPECT_FALSE(fs::exists(".qv-0123456789"));
+    EXPECT_FALSE(fs::exists(".qv-abcdefghiJ"));
+    for (const char* name : {".qv-short", ".qv-0123456789x", "qv-0123456789", ".qv-01234567-9", "game.txt",
+                             ".qv-ABCDEFGHIJ", ".qv-KLMNOPQRST", ".qv-UVWXYZabcd"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(name))) << name;
+    EXPECT_NO_THROW(RemoveLeftoverTemporaries("no such folder", std::chrono::minutes(5)));
+}
+
 TEST_F(SafeSaveTest, WhatIsNoRegularFileIsRefusedAndLeftAlone)
 {
     ASSERT_EQ(::mkfifo("fifo", 0644), 0);

@@ -3,6 +3,7 @@
 #include "files/puzzle_reader.h"
 #include "files/text_file.h"
 #include "model/board_fixture.h"
+#include "model/errors.h"
 #include "recording_window.h"
 #include "scratch_directory.h"
 
@@ -25,16 +26,38 @@ TEST(MarkLineTest, NumbersAsHexDigitsInAscendingOrder)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MarkLine(c.cell), c.line);
-        const CellMarks back = ReadMarkLine(c.line, 1);
-        EXPECT_EQ(std::tie(back.Row, back.Col), std::tie(c.cell.Row, c.cell.Col)) << c.line;
-        EXPECT_EQ(back.Marks, c.cell.Marks) << c.line;
+        const std::optional<CellMarks> back = ReadMarkLine(c.line);
+        ASSERT_TRUE(back) << c.line;
+        EXPECT_EQ(std::tie(back->Row, back->Col), std::tie(c.cell.Row, c.cell.Col)) << c.line;
+        EXPECT_EQ(back->Marks, c.cell.Marks) << c.line;
     }
 }
 
-TEST(MarkLineTest, ALineThatIsNoMarkLineIsAConversionError)
+TEST(MarkLineTest, ALineThatIsNoMarkLineReadsAsNothing)
 {
     for (const char* line : {"", "1 1", "1 1 0", "1 1 F", "1 1 a", "0 1 1", "1 128 1", "1 1 1 1", "x 1 1", "1 1 1x"})
-        EXPECT_THROW(ReadMarkLine(line, 7), ConversionError) << '"' << line << '"';
+        EXPECT_FALSE(ReadMarkLine(line)) << '"' << line << '"';
+}
+
+// A line that cannot be read is quoted as far as it is safe to show: no
+// control byte reaches a message, and a long line is cut.
+TEST(MarkLineTest, ABadLineIsQuotedBoundedAndEscaped)
+{
+    const struct {
+        std::string line;
+        const char* quoted;
+    } cases[]{
+        {"1 1 \x1b[31mred", "\"1 1 \\x1B[31mred\""},
+        {std::string("1 1 1\0hidden", 12), "\"1 1 1\\x00hidden\""},
+        {std::string(200000, '\xFF'), "\"\\xFF\\xFF\\xFF"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = BadMarkLine(TextOf::PencilMarks, 3, c.line).what();
+        EXPECT_EQ(message.rfind(std::string("line 3 is no pencil mark line: ") + c.quoted, 0), 0u) << message;
+        EXPECT_LT(message.size(), 200u);
+        EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](unsigned char b) { return b < 0x20 || b >= 0x7F; }))
+            << message;
+    }
 }
 
 class MarksFileTest : public ::testing::Test {
@@ -77,12 +100,29 @@ TEST_F(MarksFileTest, SavingAGameWithoutMarksRemovesTheOlderMarks)
     EXPECT_NO_THROW(WriteMarksFile("g.txt", JoinLines(gameLines), {}));
 }
 
-TEST_F(MarksFileTest, AMarksFileThatCannotBeReadIsAnErrorNamingIt)
+TEST_F(MarksFileTest, AMarksFileThatCannotBeReadIsAnErrorNamingTheLine)
 {
-    SaveTextLines("g.txt.marks", {"something else"});
-    EXPECT_THROW(ReadMarksFile("g.txt", gameLines), ConversionError);
-    SaveTextLines("g.txt.marks", {"Quorvantile pencil marks 1", "game " + GameFingerprint(JoinLines(gameLines)), "1 1 Z"});
-    EXPECT_THROW(ReadMarksFile("g.txt", gameLines), ConversionError);
+    const std::string game = "game " + GameFingerprint(JoinLines(gameLines));
+    const struct {
+        std::vector<std::string> lines;
+        std::size_t line;
+    } cases[]{
+        {{"something else"}, 1},
+        {{"Quorvantile pencil marks 1"}, 2},
+        {{"Quorvantile pencil marks 1", "gamey"}, 2},
+        {{"Quorvantile pencil marks 1", game, "1 1 Z"}, 3},
+        {{"Quorvantile pencil marks 1", game, "helped", "1 1 1", "2 2"}, 5},
+    };
+    for (const auto& c : cases) {
+        SaveTextLines("g.txt.marks", c.lines);
+        try {
+            ReadMarksFile("g.txt", gameLines);
+            ADD_FAILURE() << c.lines.back() << " was read";
+        } catch (const TextLineError<ConversionError>& e) {
+            EXPECT_EQ(e.Text, TextOf::PencilMarks) << e.what();
+            EXPECT_EQ(e.Line, c.line) << e.what();
+        }
+    }
 }
 
 TEST_F(MarksFileTest, MarksGoOnlyToEmptyCellsOfTheBoard)
@@ -133,8 +173,34 @@ TEST(GameInProgressTest, ATextThatIsNoGameInProgressIsAConversionError)
         {"Quorvantile game in progress 1", "name x", "assisted 0", "marks 2", "1 1 1", "game"},
         {"Quorvantile game in progress 1", "name x", "assisted 0", "marks 0"},
     };
-    for (const auto& lines : texts)
-        EXPECT_THROW(ReadGameInProgress(lines), ConversionError) << (lines.empty() ? "empty" : lines[0]);
+    const std::size_t lineOfError[]{1, 1, 2, 3, 4, 6, 5};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        try {
+            ReadGameInProgress(texts[k]);
+            ADD_FAILURE() << "text " << k << " was read";
+        } catch (const TextLineError<ConversionError>& e) {
+            EXPECT_EQ(e.Text, TextOf::GameInProgress) << e.what();
+            EXPECT_EQ(e.Line, lineOfError[k]) << e.what();
+        }
+    }
+}
+
+// Its own lines come first in the file, so the game's lines are counted on
+// from them.
+TEST(GameInProgressTest, AnErrorInTheGameNamesTheLineOfTheFile)
+{
+    const std::vector<std::string> lines{"Quorvantile game in progress 1", "name x", "assisted 0", "marks 1", "1 1 1",
+                                         "game", "   1   1", "+-+", "| |", "+-+", "   1 0", "   1   5   1"};
+    RecordingWindow window;
+    auto board = MakeBoard(window, {"a"});
+    GameState state;
+    try {
+        ReplayGameInProgress(*board, state, window, ReadGameInProgress(lines));
+        ADD_FAILURE() << "a move outside the board was read";
+    } catch (const TextLineError<RangeError>& e) {
+        EXPECT_EQ(e.Text, TextOf::GameInProgress) << e.what();
+        EXPECT_EQ(e.Line, 12u) << e.what();
+    }
 }
 
 }  // namespace

@@ -64,24 +64,18 @@ TEST_F(GeneratorTest, TheSeedDecidesThePuzzle)
 
 TEST_F(GeneratorTest, BadOptionsLeaveTheBoardAlone)
 {
-    struct Case {
-        GeneratorOptions options;
-        bool outOfRange;
+    const std::vector<GeneratorOptions> cases{
+        {.Rows = 0, .Cols = 5},
+        {.Rows = 5, .Cols = 128},
+        {.Rows = 5, .Cols = 5, .MaxRoomSize = 0},
+        {.Rows = 5, .Cols = 5, .MaxRoomSize = 15},
+        {.Rows = 1, .Cols = 2, .MaxRoomSize = 1},   // two 1s side by side
+        {.Rows = 4, .Cols = 1, .MaxRoomSize = 2},   // no line of 1s and 2s holds four
     };
-    const std::vector<Case> cases{
-        {{.Rows = 0, .Cols = 5}, true},
-        {{.Rows = 5, .Cols = 128}, true},
-        {{.Rows = 5, .Cols = 5, .MaxRoomSize = 0}, true},
-        {{.Rows = 5, .Cols = 5, .MaxRoomSize = 15}, true},
-        {{.Rows = 1, .Cols = 2, .MaxRoomSize = 1}, false},   // two 1s side by side
-    };
-    for (const Case& c : cases) {
+    for (const GeneratorOptions& options : cases) {
         auto board = std::make_unique<Board>(observer);
         board->SetSize(3, 4);
-        if (c.outOfRange)
-            EXPECT_THROW(GeneratePuzzle(c.options, *board), RangeError);
-        else
-            EXPECT_THROW(GeneratePuzzle(c.options, *board), std::runtime_error);
+        EXPECT_THROW(GeneratePuzzle(options, *board), RangeError);
         EXPECT_EQ(board->RowCount, 3);
         EXPECT_EQ(board->ColCount, 4);
     }

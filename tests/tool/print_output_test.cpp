@@ -137,6 +137,19 @@ TEST_F(PrintOutputTest, BookletRefusesEveryPuzzleWithoutOneSolutionAndWritesNoth
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("book.pdf"))));
 }
 
+TEST_F(PrintOutputTest, WrittenFilesAreNamedAsMessagesNameThem)
+{
+    const std::string puzzle = Generated("Good.txt", 4, 4, 1);
+    for (const std::string ending : {".png", ".svg", ".pdf"}) {
+        out.str("");
+        ASSERT_EQ(Run({"render", puzzle, "-o", Path("Out\x1b" + ending)}), ExitOk) << err.str();
+        EXPECT_EQ(out.str(), "written to " + Path("Out\\x1B" + ending) + "\n");
+    }
+    out.str("");
+    ASSERT_EQ(Run({"book", puzzle, "-o", Path("Book\x1b.pdf")}), ExitOk) << err.str();
+    EXPECT_EQ(out.str(), "written to " + Path("Book\\x1B.pdf") + ", 1 page\n");
+}
+
 TEST_F(PrintOutputTest, MistakesAreNamedAndNothingIsWritten)
 {
     const std::string puzzle = Generated("Good.txt", 4, 4, 1);

@@ -185,6 +185,18 @@ TEST_F(ToolTest, TimeLimitAnswersUnknown)
     EXPECT_EQ(out.str().substr(out.str().rfind('\t') + 1), "the time limit of 1e-10 s was reached\n");
 }
 
+// A limit the clock cannot count to, or a number cannot hold, is no limit.
+TEST_F(ToolTest, TimeLimitBeyondTheClockIsNone)
+{
+    const std::string example = Write("Example.txt", Example);
+    for (const char* limit : {"1e10", "1.7e308", "1e400", "inf"}) {
+        out.str("");
+        EXPECT_EQ(Run({"solve", example, "--timeout", limit}), ExitSeveralSolutions) << limit << ": " << out.str();
+    }
+    EXPECT_EQ(Run({"solve", example, "--timeout", "1e-400"}), ExitUnknown);
+    EXPECT_EQ(Run({"solve", example, "--timeout", "-1e400"}), ExitUsage);
+}
+
 // A batch watches each file's solve in turn; Ctrl-C between two of them must
 // still be caught, and end the batch at the next file rather than the process.
 TEST(ToolInterrupt, OutlivesTheWatchOfEachSolve)
@@ -260,7 +272,8 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"solve", example, example}, ExitUsage, "exactly one file"},
              {{"solve", example, "--timeout", "0"}, ExitUsage, "above 0"},
              {{"solve", example, "--timeout", "nan"}, ExitUsage, "above 0, not \"nan\""},
-             {{"solve", example, "--timeout", "inf"}, ExitUsage, "above 0, not \"inf\""},
+             {{"solve", example, "--timeout", "-1"}, ExitUsage, "above 0, not \"-1\""},
+             {{"solve", example, "--timeout", ""}, ExitUsage, "above 0, not \"\""},
              {{"solve", example, "--format", "csv"}, ExitUsage, "text or tsv"},
              {{"generate", "--rows", "5"}, ExitUsage, "--cols"},
              {{"generate", "--rows", "5", "--cols", "128"}, ExitUsage, "from 1 to 127"},
@@ -281,6 +294,62 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
         EXPECT_EQ(Run({command, "--help"}), ExitOk);
         EXPECT_EQ(out.str().rfind(std::string("usage: quorvantile-tool ") + command, 0), 0u) << out.str();
     }
+}
+
+// Rooms of one cell hold only 1s, which may not touch; rooms of up to two
+// cells let a line hold at most "1 2 1", which cannot lie beside another.
+TEST_F(ToolTest, OptionsThatCanNeverGiveAPuzzleAreRefusedAtOnce)
+{
+    const auto generate = [](const char* rows, const char* cols, const char* room, const char* level) {
+        return std::vector<std::string>{"generate", "--rows", rows, "--cols", cols, "--max-room", room, "--level", level};
+    };
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {generate("1", "2", "1", "easy"), "rooms of 1 cell can only number a 1 x 1 board"},
+             {generate("3", "3", "1", "hard"), "rooms of 1 cell can only number a 1 x 1 board"},
+             {generate("4", "1", "2", "easy"), "rooms of at most 2 cells can only number boards up to 2 x 2, 1 x 3"},
+             {generate("2", "3", "2", "easy"), "rooms of at most 2 cells can only number boards up to 2 x 2, 1 x 3"},
+             {generate("1", "1", "9", "medium"), "every puzzle of 1 x 1 is easy"},
+             {generate("2", "1", "9", "expert"), "every puzzle of 2 x 1 is easy"},
+             {{"generate", "--rows", "2", "--cols", "2", "-o", ""}, "-o needs a file name, not an empty one"},
+             {{"check", ""}, "a file name on the command line is empty"},
+         }) {
+        err.str("");
+        EXPECT_EQ(Run(c.args), ExitUsage) << c.says;
+        EXPECT_EQ(err.str().rfind(std::string("quorvantile-tool: ") + c.says, 0), 0u) << err.str();
+    }
+    for (const auto& args : {generate("1", "1", "1", "easy"), generate("3", "1", "2", "easy"),
+                             generate("2", "2", "2", "easy"), generate("1", "3", "9", "easy")}) {
+        out.str("");
+        EXPECT_EQ(Run(args), ExitOk) << args[2] << " x " << args[4] << ", " << args[6] << ": " << err.str();
+        EXPECT_EQ(Run({"solve", Write("Small.txt", out.str())}), ExitOk) << out.str();
+    }
+}
+
+// A name with a control byte or a tab reads the same in a line of fields as
+// in a message, and stays one field.
+TEST_F(ToolTest, ReportsPrintFileNamesAsMessagesDo)
+{
+    const std::string example = Write("Ex\x1b[31m\tample.txt", Example);
+    const std::string shown = Path("Ex\\x1B[31m\\x09ample.txt");
+    const std::string missing = Path("Mis\x1bsing.txt");
+    EXPECT_EQ(Run({"check", "--format", "tsv", example, missing}), ExitError);
+    EXPECT_EQ(Run({"solve", "--format", "tsv", example, missing}), ExitError);
+    EXPECT_EQ(Run({"check", example}), ExitOk);
+    EXPECT_EQ(Run({"grade", example}), ExitError);
+    std::istringstream lines(out.str());
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        names.push_back(line.substr(0, line.find_first_of("\t:")));
+        if (line.find("\terror\t") != std::string::npos) {
+            EXPECT_NE(line.find("cannot open " + names.back() + ": not found"), std::string::npos) << line;
+        }
+    }
+    const std::string missingShown = Path("Mis\\x1Bsing.txt");
+    EXPECT_EQ(names, (std::vector<std::string>{shown, missingShown, shown, missingShown, shown, shown}));
 }
 
 TEST_F(ToolTest, EveryMessageOfEveryCommandNamesTheFile)

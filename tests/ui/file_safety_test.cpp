@@ -1,6 +1,10 @@
 #include "form_fixture.h"
 
 #include "files/best_time_records.h"
+#include "files/pencil_marks_file.h"
+#include "files/text_file.h"
+
+#include <QLabel>
 
 #include <sys/stat.h>
 
@@ -59,6 +63,23 @@ TEST_F(FileSafetyTest, OpeningAFifoFailsAtOnceAndKeepsTheBoard)
     EXPECT_EQ(log.errors.front(), QStringLiteral("ファイル「%1」を開けません。").arg(Path("fifo")));
     EXPECT_EQ(board().RowCount, 17);
     log.errors.clear();
+}
+
+// A marks file is anyone's to write: what its lines hold never reaches the
+// window raw, and the window says what went wrong in its own words.
+TEST_F(FileSafetyTest, ABadMarksFileIsReportedInTheWindowsWords)
+{
+    const std::string game = ExamplePuzzle + "   1 5\r\n   1   1   1\r\n";
+    WriteFile(Path("Quorvantile7_.txt"), game);
+    const std::string binary(200000, '\x9B');
+    for (const std::string& line : {std::string("1 1 \x1b[2J\x1b]0;title\x07"), std::string("1 1 1\0 2 2 2", 12), binary}) {
+        WriteFile(Path("Quorvantile7_.txt.marks"),
+                  "Quorvantile pencil marks 1\r\ngame " + GameFingerprint(game) + "\r\n" + line + "\r\n");
+        ChooseMenu(1);
+        OpenGame(Path("Quorvantile7_.txt"));
+        EXPECT_EQ(board().Cell(1, 1).Number, 1) << "the game is read all the same";
+        EXPECT_EQ(form->LabelStatus->text(), QStringLiteral("メモを読めませんでした：メモのファイルの 3 行目が読めません。"));
+    }
 }
 
 }  // namespace

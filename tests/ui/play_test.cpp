@@ -44,12 +44,13 @@ protected:
     {
         form.reset();
         auto scripted = std::make_unique<ScriptedBoxes>(log);
-        scripted->confirmAnswers = std::move(answers);
+        for (const bool yes : answers)
+            scripted->askAnswers.push_back(yes ? Answer::Yes : Answer::Discard);
         boxes = scripted.get();
         form = std::make_unique<TFormMain>(std::move(scripted), std::make_unique<FakeClock>(now));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->confirmAnswers.empty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->askAnswers.empty(); }, 3000));
     }
 
     bool GameKept() const { return std::filesystem::exists(form->GameInProgressPath()); }
@@ -184,7 +185,7 @@ TEST_F(PlayTest, AGameEndedMidwayComesBackPausedWithItsMarks)
     WriteFile(path, kept);
 
     Reopen({true});
-    EXPECT_EQ(log.confirmations.back(), QStringLiteral("途中のゲームがあります．再開しますか ? "));
+    EXPECT_EQ(log.questions.back(), QStringLiteral("「Quorvantile7」の途中のゲームがあります．再開しますか ? "));
     EXPECT_EQ(Row(1), "1200");
     EXPECT_EQ(Row(2), "3040");
     EXPECT_EQ(form->Marks().At(1, 4), NumberSet::Of(2));

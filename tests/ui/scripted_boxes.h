@@ -14,7 +14,7 @@ namespace qv::test {
 class ScriptedBoxes : public Boxes {
 public:
     struct Log {
-        std::vector<QString> confirmations, informations, errors;
+        std::vector<QString> confirmations, questions, informations, errors;
         std::vector<FileDialogSetup> openDialogs, saveDialogs;
         // What went to the printer, as an SVG of an A4 page, by title.
         std::vector<std::pair<QString, std::string>> prints;
@@ -23,6 +23,7 @@ public:
     explicit ScriptedBoxes(Log& log) : log_(log) {}
 
     std::deque<bool> confirmAnswers;
+    std::deque<Answer> askAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     // Runs while an open dialog is up, as a user acting meanwhile.
     std::function<void()> whileOpenDialog;
@@ -31,6 +32,11 @@ public:
     {
         log_.confirmations.push_back(text);
         return Next(confirmAnswers, "confirmation");
+    }
+    Answer Ask(const QString& text, const QString&, const QString&, const QString&) override
+    {
+        log_.questions.push_back(text);
+        return Next(askAnswers, "question");
     }
     void Inform(const QString& text) override { log_.informations.push_back(text); }
     void ShowError(const QString& text) override { log_.errors.push_back(text); }

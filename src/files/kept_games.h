@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// Games in progress are kept in the program's data folder, one file for
+// each window: a window writes only its own file, so that windows never
+// write over each other's game, and a kept game comes back in the window
+// that takes it. The files are named "game-*.txt", the one file that
+// earlier versions kept for all windows ("game-in-progress.txt") too.
+
+// A name for a new window's file, unlike any other window's.
+std::string NewKeptGameName();
+
+// The kept games in the folder, newest first: regular files named as ours.
+// Links and anything else there are no games of ours and are not read.
+std::vector<std::string> KeptGameFiles(const std::string& folder);
+
+// Moves a kept game to the window's own file; false when it is gone, as
+// when another window took it first.
+bool TakeKeptGame(const std::string& path, const std::string& ownPath);
+
+// Where a kept game that cannot be read is set aside, so that it is not
+// offered again and nothing is lost.
+std::string SetAsidePath(const std::string& path);
+
+}  // namespace qv
