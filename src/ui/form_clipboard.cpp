@@ -1,4 +1,4 @@
-// Beyond the design: a puzzle through the clipboard, as its file holds it.
+// A puzzle through the clipboard, as its file holds it.
 
 #include "ui/form_main.h"
 

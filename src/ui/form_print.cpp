@@ -1,5 +1,5 @@
-// Beyond the design: the board on paper and in a PDF, drawn as the tool
-// draws it, and the menu that holds these and the clipboard's commands.
+// The board on paper and in a PDF, drawn as the tool draws it, and the
+// menu that holds these and the clipboard's commands.
 
 #include "ui/form_main.h"
 
