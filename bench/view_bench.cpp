@@ -1,6 +1,7 @@
 #include "model/board.h"
 #include "view/board_renderer.h"
 #include "view/my_image.h"
+#include "view/screen_board.h"
 
 #include <QGuiApplication>
 
@@ -105,6 +106,24 @@ void RedrawOverPlainFill(benchmark::State& state)
     state.counters["ratio"] = ms(redraw) / ms(fill);
 }
 BENCHMARK(RedrawOverPlainFill)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// A screen of two device pixels to a pixel: a view of 1280 x 800 drawn on
+// 2560 x 1600, the device pixels of the surface above and a third more.
+void DrawFullBoardAtRatio2(benchmark::State& state)
+{
+    qv::NullBoardObserver observer;
+    auto board = FullBoard(observer);
+    EnsureGuiApplication();
+    qv::TMyImage view(1280, 800);
+    view.ScaleAxes(1, -1);
+    view.SetUnit(int(state.range(0)));
+    view.SetFontSize(int(state.range(0)));
+    qv::ScreenBoard screen(*board, view);
+    screen.SetPixelRatio(2);
+    for (auto _ : state)
+        screen.DrawBoard();
+}
+BENCHMARK(DrawFullBoardAtRatio2)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // A two-digit given number in a cell in the middle of the view.
 void DrawOneCell(benchmark::State& state)

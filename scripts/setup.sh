@@ -2,7 +2,7 @@
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-private-dev
           libcadical-dev gringo
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-svg-dev poppler-utils
           fonts-ipafont-gothic xvfb xauth
           dpkg-dev file desktop-file-utils appstream man-db groff-base)
 

@@ -731,5 +731,29 @@ It is kept as &quot;%2&quot;.</translation>
         <source>%1 ゲームは続けられます．記録は解き終えたときに使います．</source>
         <translation>%1 The game goes on; the records are needed only once it is solved.</translation>
     </message>
+    <message>
+        <source>印刷・共有</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>PDFに保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>問題をコピー</source>
+        <translation>Copy the puzzle</translation>
+    </message>
+    <message>
+        <source>問題を貼り付け</source>
+        <translation>Paste a puzzle</translation>
+    </message>
+    <message>
+        <source>貼り付けた文字は %1 バイトを超えているので，パズルとして読みません。</source>
+        <translation>The pasted text is larger than %1 bytes, so it is not read as a puzzle.</translation>
+    </message>
 </context>
 </TS>

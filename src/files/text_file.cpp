@@ -32,13 +32,16 @@ std::vector<std::string> SplitLines(std::string_view text)
     return lines;
 }
 
+std::vector<std::string> PuzzleTextLines(std::string_view content)
+{
+    if (content.starts_with(ByteOrderMark))
+        content.remove_prefix(ByteOrderMark.size());
+    return SplitLines(content);
+}
+
 std::vector<std::string> LoadTextLines(const std::string& path)
 {
-    const std::string content = ReadRegularFile(path, MaxPuzzleFileBytes);
-    std::string_view text = content;
-    if (text.starts_with(ByteOrderMark))
-        text.remove_prefix(ByteOrderMark.size());
-    return SplitLines(text);
+    return PuzzleTextLines(ReadRegularFile(path, MaxPuzzleFileBytes));
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)

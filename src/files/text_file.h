@@ -19,9 +19,13 @@ inline constexpr std::size_t MaxPuzzleFileBytes = std::size_t(4) << 20;
 // starts no further line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// The lines of a puzzle, game or answer file, read through a UTF-8 byte
-// order mark at its start. Only a regular file up to MaxPuzzleFileBytes is
-// read. Throws FileError naming the path and saying why.
+// The lines of a puzzle text from a file or the clipboard, read through a
+// UTF-8 byte order mark at its start.
+std::vector<std::string> PuzzleTextLines(std::string_view content);
+
+// PuzzleTextLines of a puzzle, game or answer file. Only a regular file up
+// to MaxPuzzleFileBytes is read. Throws FileError naming the path and
+// saying why.
 std::vector<std::string> LoadTextLines(const std::string& path);
 
 // Each line followed by CR LF; saved with SaveFileContent.

@@ -3,6 +3,8 @@
 // Every box and file dialog the program shows goes through this interface,
 // so that tests answer them by script instead of blocking.
 
+#include "platform/vector_canvas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,8 @@ public:
     virtual std::optional<QString> OpenFile(const FileDialogSetup& setup) = 0;
     // Asks before an existing file is replaced.
     virtual std::optional<QString> SaveFile(const FileDialogSetup& setup) = 0;
+    // The print dialog with a preview of the drawing; true once printed.
+    virtual bool Print(const QString& title, const VectorDrawing& draw) = 0;
 };
 
 class QtBoxes final : public Boxes {
@@ -47,6 +51,7 @@ public:
     void ShowError(const QString& text) override;
     std::optional<QString> OpenFile(const FileDialogSetup& setup) override;
     std::optional<QString> SaveFile(const FileDialogSetup& setup) override;
+    bool Print(const QString& title, const VectorDrawing& draw) override;
 
 private:
     QWidget* parent_;

@@ -14,17 +14,23 @@ constexpr std::size_t MaxTextsPerFont = 4096;
 
 QFont MakeFont(const FontKey& key)
 {
-    QFont font(FamilyFor(key.Pitch));
+    QFont font = StyledFont(key.Pitch, key.Style);
     font.setPixelSize(key.PixelSize);
-    font.setBold(key.Style.Contains(fsBold));
-    font.setItalic(key.Style.Contains(fsItalic));
-    font.setUnderline(key.Style.Contains(fsUnderline));
-    font.setStrikeOut(key.Style.Contains(fsStrikeOut));
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
 }  // namespace
+
+QFont StyledFont(TFontPitch pitch, TFontStyles style)
+{
+    QFont font(FamilyFor(pitch));
+    font.setBold(style.Contains(fsBold));
+    font.setItalic(style.Contains(fsItalic));
+    font.setUnderline(style.Contains(fsUnderline));
+    font.setStrikeOut(style.Contains(fsStrikeOut));
+    return font;
+}
 
 QString FamilyFor(TFontPitch pitch)
 {

@@ -54,5 +54,7 @@ private:
 
 // The installed face for a pitch: the fixed-pitch Gothic or its proportional sibling.
 QString FamilyFor(TFontPitch pitch);
+// The face of the pitch in the styles, left for the caller to size.
+QFont StyledFont(TFontPitch pitch, TFontStyles style);
 
 }  // namespace qv

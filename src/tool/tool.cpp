@@ -19,8 +19,10 @@ const char* const Usage =
     "  generate --rows R --cols C [--seed S] [--max-room N] [--level L] [-o FILE]\n"
     "                                         make a puzzle with exactly one solution\n"
     "  grade FILE...                          tell how hard each puzzle with one solution is\n"
-    "  render FILE -o OUT.png [--unit N] [--solution]\n"
-    "                                         draw the board as the program shows it\n"
+    "  render FILE -o OUT.png|OUT.svg|OUT.pdf [--unit N] [--solution] [--colours paper|screen]\n"
+    "                                         draw the board as the program shows it, or for print\n"
+    "  book FILE... -o BOOK.pdf [--per-page N] [--paper a4|letter|b5] [--solutions]\n"
+    "                                         lay puzzles out as a booklet for print\n"
     "\n"
     "quorvantile-tool COMMAND --help tells more about a command.\n";
 
@@ -43,6 +45,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return RunGrade(rest, out, err);
         if (command == "render")
             return RunRender(rest, out, err);
+        if (command == "book")
+            return RunBook(rest, out, err);
         if (command == "--help" || command == "-h" || command == "help") {
             out << Usage;
             return ExitOk;

@@ -26,5 +26,6 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunBook(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qv

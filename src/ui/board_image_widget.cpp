@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 namespace qv {
@@ -40,10 +41,15 @@ BoardImageWidget::BoardImageWidget(QWidget* parent) : QWidget(parent)
 
 void BoardImageWidget::paintEvent(QPaintEvent*)
 {
-    if (image_ == nullptr)
+    const TCanvas* raster = Raster();
+    if (raster == nullptr)
         return;
+    if (devicePixelRatioF() != rasterRatio_ && OnResize)
+        QMetaObject::invokeMethod(this, [this] { OnResize(); }, Qt::QueuedConnection);
+    const QImage& image = RasterOf(*raster);
     QPainter painter(this);
-    painter.drawImage(0, 0, RasterOf(image_->Canvas()));
+    // Below 1 the board is drawn at the window's pixels and scaled down.
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / std::max(rasterRatio_, 1.0)), image);
 }
 
 void BoardImageWidget::resizeEvent(QResizeEvent*)

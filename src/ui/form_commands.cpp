@@ -111,16 +111,21 @@ void TFormMain::ButtonOpenClick(int tag)
 
 void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 {
-    MemoMondai = LoadTextLines(path.toStdString());
+    OpenPuzzleLines(LoadTextLines(path.toStdString()), tag, path.toStdString(), true);
+}
+
+void TFormMain::OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile)
+{
+    MemoMondai = std::move(lines);
     LoadRecords(State);
     ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
     history_->Restart();
     assisted_ = false;
     ClearHighlights();
     SetStatus({});
-    if (tag == 2)
-        LoadMarksBeside(path.toStdString());
-    SetPuzzleName(State, *this, path.toStdString());
+    if (tag == 2 && fromFile)
+        LoadMarksBeside(path);
+    SetPuzzleName(State, *this, path);
     State.UnsavedChanges = false;
     DrawBoard();
     if (tag == 1) {

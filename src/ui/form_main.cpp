@@ -60,6 +60,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     BuildMainPanel();
     BuildVerdictPanel();
     BuildTips();
+    BuildShareMenu();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -188,15 +189,23 @@ void TFormMain::FormResize()
         CreateBoardImage();
         return;
     }
+    FollowPixelRatio();
     BoardImage->SetSize(BoardImageHost->width(), BoardImageHost->height());
     view_->FormResize();
+}
+
+void TFormMain::FollowPixelRatio()
+{
+    renderer_->SetPixelRatio(BoardImageHost->devicePixelRatioF());
+    BoardImageHost->SetRaster(&renderer_->Shown(), renderer_->PixelRatio());
 }
 
 void TFormMain::CreateBoardImage()
 {
     BoardImage = std::make_unique<TMyImage>(BoardImageHost->width(), BoardImageHost->height());
-    renderer_ = std::make_unique<BoardRenderer>(*board_, *BoardImage);
+    renderer_ = std::make_unique<ScreenBoard>(*board_, *BoardImage);
     renderer_->SetPlayLayers(marks_.get(), &highlights_);
+    FollowPixelRatio();
     view_ = std::make_unique<Viewport>(*board_, *BoardImage, *this);
     BoardImageHost->SetImage(BoardImage.get());
     BoardImage->ClearCanvas();
@@ -228,7 +237,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
         bool taken = false;
-        Guard([&] { taken = PlayKeyDown(*key); });
+        Guard([&] { taken = PlayKeyDown(*key) || ClipboardKeyDown(*key); });
         if (taken)
             return true;
     }

@@ -22,6 +22,7 @@
 #include "view/board_renderer.h"
 #include "view/cell_highlights.h"
 #include "view/my_image.h"
+#include "view/screen_board.h"
 #include "view/viewport.h"
 
 #include <QCheckBox>
@@ -222,6 +223,18 @@ public:
     // The size of the list of givens for a cell, from its room as drawn.
     int EditListSize(int row, int col) const;
 
+    // Printing, a PDF and the clipboard, from a menu under the view's button.
+    TButton* ButtonShare = nullptr;
+    QAction* ActionPrint = nullptr;
+    QAction* ActionSavePdf = nullptr;
+    QAction* ActionCopy = nullptr;
+    QAction* ActionPaste = nullptr;
+    void ActionPrintClick();
+    void ActionSavePdfClick();
+    // The puzzle's text, as its file holds it, to and from the clipboard.
+    void ActionCopyClick();
+    void ActionPasteClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -239,10 +252,15 @@ private:
     // The first resize creates the board surface and reads the sample.
     void FormResize();
     void CreateBoardImage();
+    // The board drawn at the pixel ratio of the screen it shows on.
+    void FollowPixelRatio();
     FileDialogSetup OpenDialogSetup() const;
     bool ConfirmOpen();
     // Everything the open command does once it has a file name.
     void OpenPuzzleFile(const QString& path, int tag);
+    // The same with the lines of a puzzle text, named after path; marks
+    // are looked for beside a file only.
+    void OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile);
     void OpenGameFromOutside(const QString& path);
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
@@ -259,7 +277,7 @@ private:
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Board> board_;
-    std::unique_ptr<BoardRenderer> renderer_;
+    std::unique_ptr<ScreenBoard> renderer_;
     std::unique_ptr<Viewport> view_;
     int saveFilterIndex_ = 1;
 
@@ -285,6 +303,10 @@ private:
     void SetAside(const std::string& path, const std::exception& error);
     void NameResumedPuzzle(const std::string& name);
     void LoadMarksBeside(const std::string& gamePath);
+    void BuildShareMenu();
+    VectorDrawing PrintedBoard() const;
+    // Copy and paste keys; true for one of them.
+    bool ClipboardKeyDown(const QKeyEvent& key);
     void StartAssist(bool check);
     void ShowAssist(std::uint64_t ticket, const AssistAnswer& answer);
     // Ends an awaited check or hint that can no longer be answered, saying why.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,10 +23,6 @@ constexpr int NarrowestThick = 3;
 // Node rows per band of vertical strokes.
 constexpr int BandRows = 16;
 
-int ThickWidth(int unit)
-{
-    return std::clamp(unit / 2, NarrowestThick, ThickPen);
-}
 
 // Marks smaller than this many pixels a place are not drawn at all.
 constexpr int SmallestMarkPlace = 8;
@@ -61,6 +58,16 @@ TFontStyles NumberStyle(bool given)
 
 }  // namespace
 
+int BoardRenderer::Pen(int width) const
+{
+    return int(std::lround(width * ratio_));
+}
+
+int BoardRenderer::Thick() const
+{
+    return Pen(std::clamp(int(std::lround(surface_.Unit / ratio_)) / 2, NarrowestThick, ThickPen));
+}
+
 void BoardRenderer::DrawFrame()
 {
     PaintFrame(true);
@@ -71,17 +78,17 @@ bool BoardRenderer::PaintFrame(bool columns)
     CheckBoardSize(board_.RowCount, board_.ColCount);
     const double rows = board_.RowCount;
     const double cols = board_.ColCount;
-    const int thick = ThickWidth(surface_.Unit);
+    const int thick = Thick();
     surface_.SetPenWidth(thick);
     surface_.SetPenColor(clBlack);
     surface_.SetBrushColor(BoardColor);
     const bool filled = surface_.FillCanvasAndRectangle(clOlive, -cols, cols, -rows, rows);
-    surface_.SetPenWidth(ThinPen);
+    surface_.SetPenWidth(Pen(ThinPen));
     for (int c = 1; c < board_.RowCount; ++c)
         surface_.DrawLine(-cols, 2 * c - rows, cols, 2 * c - rows);
     if (columns)
         StrokeThinColumns(0, 2 * board_.RowCount);
-    surface_.SetPenWidth(std::min(FramePen, thick));
+    surface_.SetPenWidth(std::min(Pen(FramePen), thick));
     surface_.SetPenColor(clBlack);
     surface_.DrawRectangle(-cols, cols, -rows, rows);
     return filled;
@@ -94,14 +101,14 @@ void BoardRenderer::DrawEdge(std::uint8_t i, std::uint8_t j)
     const bool vertical = i % 2 == 1;
     const double dx = vertical ? 0 : 1;
     const double dy = vertical ? 1 : 0;
-    const int thick = ThickWidth(surface_.Unit);
+    const int thick = Thick();
     surface_.SetPenColor(clWhite);
     surface_.SetPenWidth(thick);
     // A thick edge covers its white stroke pixel for pixel.
     if (board_.BoardGrid[i][j].Style != 2)
         surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
     surface_.SetPenColor(clBlack);
-    surface_.SetPenWidth(board_.BoardGrid[i][j].Style == 1 ? ThinPen : thick);
+    surface_.SetPenWidth(board_.BoardGrid[i][j].Style == 1 ? Pen(ThinPen) : thick);
     surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
 }
 
@@ -156,10 +163,10 @@ void BoardRenderer::DrawMarks(NumberSet marks, int roomCells, double x, double y
     const int highest = std::max(roomCells, int(std::bit_width(marks.Bits())) - 1);
     const int side = highest <= 4 ? 2 : highest <= 9 ? 3 : 4;
     const int unit = surface_.Unit;
-    const double inner = 2.0 - double(ThickWidth(unit) + 2) / unit;
+    const double inner = 2.0 - double(Thick() + Pen(2)) / unit;
     const double step = inner / side;
     const int place = int(step * unit);
-    if (place < SmallestMarkPlace)
+    if (place < Pen(SmallestMarkPlace))
         return;
     TCanvas& canvas = surface_.Canvas();
     const int size = canvas.FontSize();
@@ -183,12 +190,12 @@ void BoardRenderer::DrawMarks(NumberSet marks, int roomCells, double x, double y
 void BoardRenderer::Outline(double x, double y, TColor colour)
 {
     const int unit = surface_.Unit;
-    const double inset = double(ThickWidth(unit)) / unit;
+    const double inset = double(Thick()) / unit;
     if (inset >= 0.75)
         return;
     const int width = surface_.Canvas().PenWidth();
     surface_.SetPenColor(colour);
-    surface_.SetPenWidth(OutlinePen);
+    surface_.SetPenWidth(Pen(OutlinePen));
     surface_.DrawRectangle(x - 1 + inset, x + 1 - inset, y - 1 + inset, y + 1 - inset);
     surface_.SetPenColor(clBlack);
     surface_.SetPenWidth(width);
@@ -221,7 +228,7 @@ bool BoardRenderer::WriteNumber(int i, int j, TPoint centre, int number, bool gi
 void BoardRenderer::Refit()
 {
     TCanvas& canvas = surface_.Canvas();
-    const int room = 2 * surface_.Unit - ThickWidth(surface_.Unit);
+    const int room = 2 * surface_.Unit - Thick();
     const int size = canvas.FontSize();
     if (room == fitting_.Room && size == fitting_.Size && canvas.FontPitch() == fitting_.Pitch)
         return;
@@ -269,7 +276,7 @@ void BoardRenderer::StrokeRow(int i, int j1, int j2)
 {
     const double y = i - board_.RowCount;
     surface_.SetPenColor(clBlack);
-    surface_.SetPenWidth(ThickWidth(surface_.Unit));
+    surface_.SetPenWidth(Thick());
     surface_.DrawLine(j1 - 1 - board_.ColCount, y, j2 + 1 - board_.ColCount, y);
 }
 
@@ -284,7 +291,7 @@ void BoardRenderer::StrokeThinColumns(int top, int bottom)
     const int width = canvas.PenWidth();
     const TColor colour = canvas.PenColor();
     surface_.SetPenColor(clBlack);
-    surface_.SetPenWidth(ThinPen);
+    surface_.SetPenWidth(Pen(ThinPen));
     for (int d = 1; d < board_.ColCount; ++d) {
         const double x = 2 * d - board_.ColCount;
         surface_.DrawLine(x, top - board_.RowCount, x, bottom - board_.RowCount);
@@ -295,7 +302,7 @@ void BoardRenderer::StrokeThinColumns(int top, int bottom)
 
 void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom, const NodePixels& nodes)
 {
-    const int thick = ThickWidth(surface_.Unit);
+    const int thick = Thick();
     // The pen is left as the thick strokes alone would leave it.
     TCanvas& canvas = surface_.Canvas();
     int endWidth = canvas.PenWidth();
@@ -303,7 +310,7 @@ void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom, const Nod
     surface_.SetPenColor(clBlack);
     // A thin piece from a node to itself has no pixels.
     const auto stroke = [&](int width, int x, int from, int to) {
-        if (width == ThinPen && from == to)
+        if (width == Pen(ThinPen) && from == to)
             return;
         canvas.SetPenWidth(width);
         canvas.MoveTo(x, nodes.Y[std::size_t(from)]);
@@ -323,7 +330,7 @@ void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom, const Nod
             while (last + 2 < bottom && edges[std::size_t(last + 2)][std::size_t(j)])
                 last += 2;
             if (inner)
-                stroke(ThinPen, x, uncovered, i - 1);
+                stroke(Pen(ThinPen), x, uncovered, i - 1);
             stroke(thick, x, i - 1, last + 1);
             endWidth = thick;
             endColour = clBlack;
@@ -331,7 +338,7 @@ void BoardRenderer::StrokeColumns(EdgeSet& edges, int top, int bottom, const Nod
             i = last;
         }
         if (inner)
-            stroke(ThinPen, x, uncovered, bottom);
+            stroke(Pen(ThinPen), x, uncovered, bottom);
     }
     surface_.SetPenWidth(endWidth);
     surface_.SetPenColor(endColour);
@@ -393,7 +400,7 @@ void BoardRenderer::DrawBoard()
     Refit();
     // A node row of the board, its lines and its numbers all beyond the
     // raster, draws nothing; a large board mostly is such rows.
-    const int thick = ThickWidth(surface_.Unit);
+    const int thick = Thick();
     int reach = thick;
     for (int number = 1; number <= MaxNumber; ++number)
         for (const bool given : {false, true}) {

@@ -33,7 +33,12 @@ public:
         int Last = 0;
     };
 
-    BoardRenderer(const Board& board, TMyImage2& surface) : board_(board), surface_(surface) {}
+    // Pens and the widths that depend on the zoom are those of a surface
+    // pixelRatio times finer than the window's pixels.
+    BoardRenderer(const Board& board, TMyImage2& surface, double pixelRatio = 1)
+        : board_(board), surface_(surface), ratio_(pixelRatio)
+    {
+    }
 
     // Background, empty board, thin grid and frame. RangeError for a board
     // side outside 1..127.
@@ -92,6 +97,10 @@ private:
     void Outline(double x, double y, TColor colour);
     // Per node row and column, the vertical edges whose drawing is put off.
     using EdgeSet = std::array<std::bitset<2 * MaxBoardSide + 1>, 2 * MaxBoardSide + 1>;
+    // A width in the window's pixels, in the surface's.
+    int Pen(int width) const;
+    // Room borders: as wide as the cells allow, up to ThickPen.
+    int Thick() const;
     // Whether world lines stay pixel rows and columns.
     bool Upright() const;
     // A stroke of the thick pen along node row i from column j1 to j2.
@@ -111,6 +120,7 @@ private:
     const Board& board_;
     TMyImage2& surface_;
     Fitting fitting_;
+    double ratio_;
     const PencilMarks* marks_ = nullptr;
     const CellHighlights* highlights_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "tool/puzzle_file.h"
 #include "tool/solve_watch.h"
 #include "tool/tool.h"
+#include "tool_fixture.h"
 #include "view/board_renderer.h"
 
 #include <QImage>
@@ -26,37 +27,12 @@
 namespace qv::test {
 namespace {
 
-const std::string Example =
-    "   3   4\r\n+---+---+\r\n|  2|   |\r\n| +-+-+ |\r\n| |  4| |\r\n+-+   +-+\r\n|1|   | |\r\n+-+---+-+\r\n";
-// Two rooms of two cells, each with a given 1 that leaves no room for the other 1.
-const std::string NoSolution = "   1   4\r\n+---+---+\r\n|1  |  1|\r\n+---+---+\r\n";
 // One room of 15 cells in a row.
 const std::string LongRoom = "   1  15\r\n+-----------------------------+\r\n|                             |\r\n"
                              "+-----------------------------+\r\n";
 
-class ToolTest : public ::testing::Test {
+class ToolTest : public ToolFixture {
 protected:
-    QTemporaryDir dir;
-    std::ostringstream out, err;
-
-    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Path(name), std::ios::binary) << text;
-        return Path(name);
-    }
-
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    int Run(std::vector<std::string> args) { return RunTool(args, out, err); }
-
     // A generated puzzle with exactly one solution, saved as a file.
     std::string UniquePuzzle(int rows, int cols)
     {

@@ -16,6 +16,8 @@ public:
     struct Log {
         std::vector<QString> confirmations, questions, informations, errors;
         std::vector<FileDialogSetup> openDialogs, saveDialogs;
+        // What went to the printer, as an SVG of an A4 page, by title.
+        std::vector<std::pair<QString, std::string>> prints;
     };
 
     explicit ScriptedBoxes(Log& log) : log_(log) {}
@@ -49,6 +51,12 @@ public:
     {
         log_.saveDialogs.push_back(setup);
         return Next(fileAnswers, "save dialog");
+    }
+
+    bool Print(const QString& title, const VectorDrawing& draw) override
+    {
+        log_.prints.emplace_back(title, VectorFileContent(VectorFormat::Svg, {595, 842}, title.toStdString(), draw));
+        return true;
     }
 
 private:
