@@ -1,7 +1,7 @@
 #include "solver/thinning.h"
 
 #include "model/number_set.h"
-#include "solver/propagator.h"
+#include "solver/stepper.h"
 #include "solver/sat_search.h"
 
 #include <algorithm>
@@ -98,16 +98,14 @@ void GivePatches(const Puzzle& area, const Candidates& candidates, const SatScop
 
 }  // namespace
 
-// The given in `cell` can go when the rest still decide every cell by
-// propagation and probing around it.
+// The puzzle with the given is decided by deductions; without it, it is
+// decided as before as soon as the deductions decide its cell again.
 bool StaysDecided(Puzzle& puzzle, int cell)
 {
     const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Propagator propagator(puzzle);
-    Candidates candidates;
-    const bool decided = propagator.Start(candidates) &&
-                         propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
-                         std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
+    Stepper stepper(puzzle, HardestOf(Grade::Hard));
+    const bool decided = stepper.Start() && stepper.Run() == StepOutcome::Stuck &&
+                         std::has_single_bit(stepper.State()[cell]);
     puzzle.Givens[cell] = number;
     return decided;
 }
@@ -174,12 +172,11 @@ void GivensForUniqueness(Puzzle& puzzle, Random& random)
 bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts)
 {
     const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Propagator propagator(puzzle);
-    Candidates candidates;
-    bool unique = !propagator.Start(candidates) || !propagator.Exclude(candidates, cell, number);
+    Stepper stepper(puzzle, Technique::CommonReach);
+    bool unique = !stepper.Start() || !stepper.Exclude(cell, number) || stepper.Run() == StepOutcome::Contradiction;
     if (!unique) {
         const SolveBudget unlimited;
-        SatSearch search(puzzle, candidates, unlimited);
+        SatSearch search(puzzle, stepper.State(), unlimited);
         search.LimitConflicts(conflicts);
         Candidates other;
         unique = search.Find(other) == SatAnswer::Exhausted;

@@ -9,8 +9,7 @@ namespace qv {
 // solution can go while the solution stays what it is; each leaves the
 // puzzle as it found it. The stricter the test, the easier the puzzle.
 
-// The rest still decide every cell by propagation, and by probing around
-// the cell.
+// The rest still decide every cell by the deductions of a hard puzzle.
 bool StaysDecided(Puzzle& puzzle, int cell);
 
 // No filling of a square around the cell puts another number there: quick,

@@ -16,7 +16,8 @@ const char* const Usage =
     "                                         find every solution (up to two) and prove uniqueness\n"
     "  generate --rows R --cols C [--seed S] [--max-room N] [--level L] [-o FILE]\n"
     "                                         make a puzzle with exactly one solution\n"
-    "  grade FILE...                          tell how hard each puzzle with one solution is\n"
+    "  grade FILE... [--format tsv]           tell how hard each puzzle with one solution is\n"
+    "  explain FILE [--format tsv]            show the deductions that solve the puzzle, step by step\n"
     "  render FILE -o OUT.png [--unit N] [--solution]\n"
     "                                         draw the board as the program shows it\n"
     "\n"
@@ -41,6 +42,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return RunGenerate(rest, out, err);
         if (command == "grade")
             return RunGrade(rest, out, err);
+        if (command == "explain")
+            return RunExplain(rest, out, err);
         if (command == "render")
             return RunRender(rest, out, err);
         if (command == "--help" || command == "-h" || command == "help") {
