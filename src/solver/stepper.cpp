@@ -174,7 +174,8 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
             RoomQueue(technique).Push(room);
     if (std::has_single_bit(after) && !placed_[std::size_t(cell)])
         singles_.Push(cell);
-    if (hardest_ >= Technique::Counting)
+    // Counting looks at whole lines, which a window leaves as they are.
+    if (hardest_ >= Technique::Counting && frozen_.empty())
         countingDirty_ |= before & ~after;
     return true;
 }

@@ -50,6 +50,18 @@ public:
     // false when that empties the cell. Run settles what follows.
     bool Exclude(int cell, int k);
 
+    // Checks of one cell at a time, for thinning givens: the board stays
+    // as it starts, its givens placed and every other cell open to every
+    // number of its room, and a check works only inside a square around its
+    // cell, so that it costs what the square holds. What it decides is what
+    // the whole board would decide, or less.
+    void Freeze();
+    // Whether the deductions inside the square of `reach` cells around
+    // `cell` decide it; the board is put back as it was.
+    bool DecidesNear(int cell, int reach);
+    // From now on `cell` holds the given k, or no given for 0.
+    void SetGiven(int cell, int k);
+
     const Candidates& State() const { return candidates_; }
     bool Solved() const;
     // How the candidates broke the rules, after a Contradiction.
@@ -103,6 +115,7 @@ private:
     Candidates candidates_;
     std::vector<char> placed_;   // decided and announced; its reach taken out once
     std::vector<char> frozen_;   // by cell, while checks look at windows; empty otherwise
+    std::vector<int> window_;    // the cells a check may narrow
     WorkQueue reach_;            // placed cells whose reach is still to be taken out
     WorkQueue singles_;          // cells left with one candidate
     std::array<WorkQueue, RoomTechniques> rooms_;

@@ -136,13 +136,20 @@ Stepper::Found Stepper::FindNumberSubset()
     WorkQueue& queue = RoomQueue(Technique::NumberSubset);
     for (; !queue.Empty(); queue.Pop()) {
         places_.clear();
-        for (int cell : puzzle_.Rooms[std::size_t(queue.Front())])
-            if (!placed_[std::size_t(cell)])
-                places_.push_back(cell);
-        // For each number still open in the room, the open cells it may go in.
+        // The numbers the open cells of the room must hold, and for each the
+        // cells it may go in; a cell outside a window may still show a
+        // number placed elsewhere in the room.
         std::uint16_t open = 0;
-        for (int cell : places_)
+        std::uint16_t held = 0;
+        for (int cell : puzzle_.Rooms[std::size_t(queue.Front())]) {
+            if (placed_[std::size_t(cell)]) {
+                held |= candidates_[std::size_t(cell)];
+                continue;
+            }
+            places_.push_back(cell);
             open |= candidates_[std::size_t(cell)];
+        }
+        open &= std::uint16_t(~held);
         numbers_.clear();
         masks_.clear();
         for (std::uint16_t rest = open; rest != 0; rest &= rest - 1) {

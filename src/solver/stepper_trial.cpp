@@ -28,9 +28,10 @@ std::uint16_t Stepper::TrialNumbers(int cell) const
 
 Stepper::Found Stepper::FindTrial()
 {
-    const int cells = puzzle_.CellCount();
+    // Within a window, only its cells.
+    const int cells = frozen_.empty() ? puzzle_.CellCount() : int(window_.size());
     for (; trialQuiet_ < cells; trialNext_ = (trialNext_ + 1) % cells, ++trialQuiet_) {
-        const int cell = trialNext_;
+        const int cell = frozen_.empty() ? trialNext_ : window_[std::size_t(trialNext_)];
         const std::uint16_t tries = TrialNumbers(cell);
         if (tries == 0)
             continue;
@@ -56,7 +57,7 @@ bool Stepper::TrialFails(int cell, int k, Conflict& why)
 {
     const Technique hardest = std::exchange(hardest_, std::min(hardest_, TrialHardest));
     Step* const record = std::exchange(record_, nullptr);
-    trying_ = true;
+    const bool trying = std::exchange(trying_, true);
     const std::size_t cellsMark = cellTrail_.size();
     const std::size_t placedMark = placedTrail_.size();
     bool fails = !PlaceCell(cell, k);
@@ -71,7 +72,7 @@ bool Stepper::TrialFails(int cell, int k, Conflict& why)
     }
     why = failure_;
     Undo(cellsMark, placedMark);
-    trying_ = false;
+    trying_ = trying;
     record_ = record;
     hardest_ = hardest;
     return fails;
