@@ -138,6 +138,10 @@
         <source>判定できません</source>
         <translation>Could not decide</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorText</name>
