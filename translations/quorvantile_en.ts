@@ -12,22 +12,6 @@
         <translation>%1</translation>
     </message>
     <message>
-        <source>ヒント：%1は%2です．この部屋で%2が入るのはここだけです．</source>
-        <translation>Hint: %1 is %2. It is the only place left for %2 in this room.</translation>
-    </message>
-    <message>
-        <source>ヒント：%1は%2です．このマスに入る数はほかにありません．</source>
-        <translation>Hint: %1 is %2. No other number fits this cell.</translation>
-    </message>
-    <message>
-        <source>ヒント：%1に入る数がありません．入れた数に間違いがあります．</source>
-        <translation>Hint: no number fits %1. A number entered is wrong.</translation>
-    </message>
-    <message>
-        <source>ヒント：この部屋には%1が入る場所がありません．入れた数に間違いがあります．</source>
-        <translation>Hint: this room has no place left for %1. A number entered is wrong.</translation>
-    </message>
-    <message>
         <source>ヒント：規則だけで決まるマスは見つかりません．</source>
         <translation>Hint: no cell follows from the rules alone.</translation>
     </message>
@@ -91,6 +75,30 @@
         <source>これ以上は記録できません．</source>
         <translation>No more moves can be recorded.</translation>
     </message>
+    <message>
+        <source>ヒント：%1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>ヒント：%1の%2は間違っています．</source>
+        <translation>Hint: the %2 in %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>ヒント：%1ので，入れた数に間違いがあります．</source>
+        <translation>Hint: %1, so a number entered is wrong.</translation>
+    </message>
+    <message>
+        <source>ヒント：規則から決まるマスはありません．答えでは%1は%2です．</source>
+        <translation>Hint: no cell follows from the deductions; in the solution, %1 is %2.</translation>
+    </message>
+    <message>
+        <source>ヒント：この問題には解がありません．</source>
+        <translation>Hint: this puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>ヒント：時間内に答えが出ませんでした．</source>
+        <translation>Hint: no answer within the time limit.</translation>
+    </message>
 </context>
 <context>
     <name>Composing</name>
@@ -145,6 +153,10 @@
     <message>
         <source>最大の部屋</source>
         <translation>Max room</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,8 @@ constexpr int RuinReach = 2;
 // into free neighbours, then numbered against the numbers already standing.
 class Filler {
 public:
-    Filler(int rows, int cols, int maxRoomSize, Random& random) : maxRoomSize_(maxRoomSize), random_(random)
+    Filler(int rows, int cols, int maxRoomSize, Random& random, const SolveBudget& budget)
+        : maxRoomSize_(maxRoomSize), random_(random), budget_(budget)
     {
         puzzle_.Rows = rows;
         puzzle_.Cols = cols;
@@ -32,7 +33,11 @@ public:
     {
         int ruins = RuinsPerCell * puzzle_.CellCount();
         for (int cell = 0; cell < puzzle_.CellCount(); ++cell) {
-            if (puzzle_.Room[cell] >= 0 || AddRoom(cell))
+            if (puzzle_.Room[cell] >= 0)
+                continue;
+            if (budget_.Spent())
+                return std::nullopt;
+            if (AddRoom(cell))
                 continue;
             if (--ruins < 0)
                 return std::nullopt;
@@ -171,13 +176,15 @@ private:
     Puzzle puzzle_;
     int maxRoomSize_;
     Random& random_;
+    const SolveBudget& budget_;
 };
 
 }  // namespace
 
-std::optional<Puzzle> MakeFullSolution(int rows, int cols, int maxRoomSize, Random& random)
+std::optional<Puzzle> MakeFullSolution(int rows, int cols, int maxRoomSize, Random& random,
+                                       const SolveBudget& budget)
 {
-    return Filler(rows, cols, maxRoomSize, random).Run();
+    return Filler(rows, cols, maxRoomSize, random, budget).Run();
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/budget.h"
 #include "solver/puzzle.h"
 #include "solver/random.h"
 
@@ -9,7 +10,8 @@ namespace qv {
 
 // A board cut into rooms of at most `maxRoomSize` cells with every cell
 // numbered by the rules, all numbers given; nothing when the rooms grown
-// from the draws run into a corner that no room fits.
-std::optional<Puzzle> MakeFullSolution(int rows, int cols, int maxRoomSize, Random& random);
+// from the draws run into a corner that no room fits, or the budget runs out.
+std::optional<Puzzle> MakeFullSolution(int rows, int cols, int maxRoomSize, Random& random,
+                                       const SolveBudget& budget = {});
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,11 +31,14 @@ void CheckRange(int value, int top, const char* what)
         throw RangeError(std::string(what) + " " + std::to_string(value) + " is outside 1.." + std::to_string(top));
 }
 
-Puzzle FullSolution(const GeneratorOptions& options, Random& random)
+// Nothing when the budget runs out.
+std::optional<Puzzle> FullSolution(const GeneratorOptions& options, Random& random, const SolveBudget& budget)
 {
-    for (int attempt = 0; attempt < FillAttempts; ++attempt)
-        if (auto full = MakeFullSolution(options.Rows, options.Cols, options.MaxRoomSize, random))
-            return std::move(*full);
+    for (int attempt = 0; attempt < FillAttempts; ++attempt) {
+        std::optional<Puzzle> full = MakeFullSolution(options.Rows, options.Cols, options.MaxRoomSize, random, budget);
+        if (full || budget.Spent())
+            return full;
+    }
     throw std::runtime_error("no board of " + std::to_string(options.Rows) + " x " + std::to_string(options.Cols) +
                              " could be numbered with rooms of at most " + std::to_string(options.MaxRoomSize) +
                              " cells");
@@ -73,26 +77,43 @@ void CheckGeneratorOptions(const GeneratorOptions& options, Grade level)
 
 void GeneratePuzzle(const GeneratorOptions& options, Board& board)
 {
+    WritePuzzle(*GeneratedPuzzle(options, {}), board);
+}
+
+std::optional<Puzzle> GeneratedPuzzle(const GeneratorOptions& options, const SolveBudget& budget)
+{
     CheckGeneratorOptions(options);
     Random random(options.Seed);
-    Puzzle puzzle = FullSolution(options, random);
-    std::vector<int> order(puzzle.CellCount());
+    std::optional<Puzzle> puzzle = FullSolution(options, random, budget);
+    if (!puzzle)
+        return puzzle;
+    std::vector<int> order(std::size_t(puzzle->CellCount()));
     std::iota(order.begin(), order.end(), 0);
     random.Shuffle(order);
+    // A test cut short by the budget keeps its given, and the thinning stops.
     const auto thin = [&](auto stays) {
-        for (int cell : order)
-            if (puzzle.Givens[cell] != 0 && stays(puzzle, cell))
-                puzzle.Givens[cell] = 0;
+        for (int cell : order) {
+            if (budget.Spent())
+                return false;
+            if (puzzle->Givens[std::size_t(cell)] != 0 && stays(*puzzle, cell))
+                puzzle->Givens[std::size_t(cell)] = 0;
+        }
+        return true;
     };
+    bool thinned = true;
     if (options.Thin == Thinning::Decided) {
-        thin(StaysDecided);
+        thinned = ThinWithin(*puzzle, Grade::Hard, order, budget);
     } else {
-        GivensForUniqueness(puzzle, random);
-        thin([](Puzzle& puzzle, int cell) { return StaysUniqueNearby(puzzle, cell, NearReach); });
-        if (options.Thin == Thinning::Minimal)
-            thin([](Puzzle& puzzle, int cell) { return StaysUniqueOnBoard(puzzle, cell, BoardConflicts); });
+        thinned = GivensForUniqueness(*puzzle, random, budget) &&
+                  thin([&](Puzzle& p, int cell) { return StaysUniqueNearby(p, cell, NearReach, budget); });
+        if (thinned && options.Thin == Thinning::Minimal) {
+            budget.Report(SolveStage::ProvingUnique);
+            thinned = thin([&](Puzzle& p, int cell) { return StaysUniqueOnBoard(p, cell, BoardConflicts, budget); });
+        }
     }
-    WritePuzzle(puzzle, board);
+    if (!thinned)
+        return std::nullopt;
+    return puzzle;
 }
 
 }  // namespace qv

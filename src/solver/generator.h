@@ -3,8 +3,10 @@
 #include "model/board.h"
 #include "solver/budget.h"
 #include "solver/grade.h"
+#include "solver/puzzle.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qv {
 
@@ -38,13 +40,15 @@ void CheckGeneratorOptions(const GeneratorOptions& options, Grade level);
 // board is found; the board is changed only on success.
 void GeneratePuzzle(const GeneratorOptions& options, Board& board);
 
+// The same puzzle, or nothing when the budget ran out first.
+std::optional<Puzzle> GeneratedPuzzle(const GeneratorOptions& options, const SolveBudget& budget);
+
 // The same aimed at a grade, seeds tried one after another from
 // options.Seed: below Expert, givens are taken from a fully numbered board
 // while the deductions of the grade still finish it; Expert thins to the
 // minimum. Throws as GeneratePuzzle does, and std::runtime_error when no
-// seed within a few dozen gives the grade. False when the budget ran out
-// first (checked between givens below Expert, between seeds at Expert).
-// The board is changed only on success.
+// seed within a few dozen gives the grade. False, soon after, when the
+// budget runs out. The board is changed only on success.
 bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget = {});
 
 }  // namespace qv

@@ -1,36 +1,31 @@
 #include "solver/grade.h"
 
-#include "solver/propagator.h"
-
-#include <algorithm>
-#include <bit>
-#include <numeric>
+#include "solver/stepper.h"
 
 namespace qv {
+
+Assessment Assess(const Puzzle& puzzle, const SolveBudget& budget)
+{
+    Stepper stepper(puzzle);
+    stepper.SetBudget(budget);
+    Assessment assessment;
+    assessment.Finished = stepper.Start() && stepper.Run() == StepOutcome::Stuck && stepper.Solved();
+    assessment.Counts = stepper.StepCounts();
+    for (const TechniqueInfo& info : Techniques())
+        if (assessment.Counts[std::size_t(info.Id)] > 0)
+            assessment.Hardest = info.Id;
+    assessment.Level = assessment.Finished ? InfoOf(assessment.Hardest).Level : Grade::Expert;
+    return assessment;
+}
+
+Grade GradeOf(const Puzzle& puzzle) { return Assess(puzzle).Level; }
 
 bool FinishesWithin(const Puzzle& puzzle, Grade level)
 {
     if (level == Grade::Expert)
         return true;
-    Propagator propagator(puzzle, level != Grade::Easy);
-    Candidates candidates;
-    if (!propagator.Start(candidates))
-        return false;
-    if (level == Grade::Hard) {
-        std::vector<int> cells(std::size_t(puzzle.CellCount()));
-        std::iota(cells.begin(), cells.end(), 0);
-        if (!propagator.Probe(candidates, cells))
-            return false;
-    }
-    return std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
-}
-
-Grade GradeOf(const Puzzle& puzzle)
-{
-    for (Grade level : {Grade::Easy, Grade::Medium, Grade::Hard})
-        if (FinishesWithin(puzzle, level))
-            return level;
-    return Grade::Expert;
+    Stepper stepper(puzzle, HardestOf(level));
+    return stepper.Start() && stepper.Run() == StepOutcome::Stuck && stepper.Solved();
 }
 
 }  // namespace qv

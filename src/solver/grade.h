@@ -1,28 +1,30 @@
 #pragma once
 
+#include "solver/budget.h"
 #include "solver/puzzle.h"
+#include "solver/technique.h"
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 namespace qv {
 
-// How hard a puzzle with one solution is, by the plainest deductions that
-// finish it: Easy needs only that a number leaves its room and its reach and
-// that a number with one place left goes there; Medium also that a number
-// leaves the cells that all its places in a room reach; Hard also trying
-// either number of a two-way cell to see which one fails at once; Expert
-// needs search beyond that.
-enum class Grade : std::uint8_t { Easy, Medium, Hard, Expert };
+// What solving a puzzle by deductions alone took.
+struct Assessment {
+    bool Finished = false;   // the deductions decided every cell
+    Grade Level = Grade::Expert;
+    Technique Hardest = Technique::Reach;   // the hardest technique used
+    std::array<int, TechniqueCount> Counts{};   // steps of each technique
+};
 
-inline constexpr std::array<std::string_view, 4> GradeNames{"easy", "medium", "hard", "expert"};
+// Runs every technique, the plainest first: the grade of a puzzle with one
+// solution is the level of the hardest technique its path needs, Expert when
+// they do not finish it. For any other puzzle the grade means nothing. An
+// Assessment cut short by the budget is not Finished.
+Assessment Assess(const Puzzle& puzzle, const SolveBudget& budget = {});
 
-// Whether the deductions of `level` alone decide every cell (Expert: always).
-bool FinishesWithin(const Puzzle& puzzle, Grade level);
-
-// The grade of a puzzle known to have exactly one solution; for any other
-// puzzle the answer means nothing.
 Grade GradeOf(const Puzzle& puzzle);
+
+// Whether the techniques of `level` alone decide every cell (Expert: always).
+bool FinishesWithin(const Puzzle& puzzle, Grade level);
 
 }  // namespace qv

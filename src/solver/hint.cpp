@@ -1,121 +1,144 @@
 #include "solver/hint.h"
 
-#include "model/board.h"
-#include "model/number_set.h"
+#include "solver/solver.h"
+#include "solver/step_trace.h"
+#include "solver/stepper.h"
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace qv {
 
 namespace {
 
-class Deducer {
-public:
-    Deducer(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers)
-        : puzzle_(puzzle), numbers_(numbers), candidates_(std::size_t(puzzle.CellCount()))
-    {
-        for (const std::vector<int>& room : puzzle.Rooms) {
-            NumberSet open = NumberSet::Range(unsigned(std::min<std::size_t>(room.size(), MaxNumber)));
-            for (const int cell : room)
-                open -= NumberSet::Of(numbers[std::size_t(cell)]);
-            for (const int cell : room)
-                if (numbers[std::size_t(cell)] == 0)
-                    candidates_[std::size_t(cell)] = open;
-        }
-        for (int cell = 0; cell < puzzle.CellCount(); ++cell)
-            if (const int k = numbers[std::size_t(cell)]; k > 0)
-                puzzle.ForEachInReach(cell, k, [&](int other) { Remove(other, k); });
-    }
-
-    Hint Decided() const
-    {
-        for (std::size_t r = 0; r < puzzle_.Rooms.size(); ++r)
-            for (int k = 1; k <= MaxNumber; ++k) {
-                if (!Missing(r, k))
-                    continue;
-                const std::vector<int> places = Places(r, k);
-                if (places.size() <= 1)
-                    return At(places.empty() ? puzzle_.Rooms[r].front() : places.front(), k,
-                              places.empty() ? HintReason::NoPlaceInRoom : HintReason::OnlyPlaceInRoom);
-            }
-        for (int cell = 0; cell < puzzle_.CellCount(); ++cell) {
-            if (numbers_[std::size_t(cell)] != 0)
-                continue;
-            const std::uint16_t bits = candidates_[std::size_t(cell)].Bits();
-            if (bits == 0)
-                return At(cell, 0, HintReason::NoNumberForCell);
-            if (std::has_single_bit(bits))
-                return At(cell, std::countr_zero(bits), HintReason::OnlyNumberForCell);
-        }
-        return {};
-    }
-
-    // A cell in reach of every place left for k in a room cannot hold k.
-    bool NarrowByCommonReach()
-    {
-        bool narrowed = false;
-        for (std::size_t r = 0; r < puzzle_.Rooms.size(); ++r)
-            for (int k = 1; k <= MaxNumber; ++k) {
-                if (!Missing(r, k))
-                    continue;
-                const std::vector<int> places = Places(r, k);
-                if (places.size() < 2)
-                    continue;
-                puzzle_.ForEachInReach(places.front(), k, [&](int other) {
-                    const bool everywhere = std::all_of(places.begin(), places.end(), [&](int place) {
-                        return place != other && puzzle_.InReach(place, other, k);
-                    });
-                    if (everywhere && candidates_[std::size_t(other)].Contains(unsigned(k))) {
-                        Remove(other, k);
-                        narrowed = true;
-                    }
-                });
-            }
-        return narrowed;
-    }
-
-private:
-    void Remove(int cell, int k) { candidates_[std::size_t(cell)] -= NumberSet::Of(unsigned(k)); }
-
-    bool Missing(std::size_t room, int k) const
-    {
-        const std::vector<int>& cells = puzzle_.Rooms[room];
-        return std::size_t(k) <= cells.size() &&
-               std::none_of(cells.begin(), cells.end(), [&](int cell) { return numbers_[std::size_t(cell)] == k; });
-    }
-
-    std::vector<int> Places(std::size_t room, int k) const
-    {
-        std::vector<int> places;
-        for (const int cell : puzzle_.Rooms[room])
-            if (numbers_[std::size_t(cell)] == 0 && candidates_[std::size_t(cell)].Contains(unsigned(k)))
-                places.push_back(cell);
-        return places;
-    }
-
-    Hint At(int cell, int k, HintReason reason) const
-    {
-        return {reason, cell / puzzle_.Cols + 1, cell % puzzle_.Cols + 1, k};
-    }
-
-    const Puzzle& puzzle_;
-    const std::vector<std::uint8_t>& numbers_;
-    std::vector<NumberSet> candidates_;
+// The puzzle's one solution, by deductions when they finish it and by
+// search otherwise; nothing when there is none or more than one. Unknown
+// when the budget ran out.
+struct Solution {
+    Verdict Outcome = Verdict::Unknown;
+    std::vector<std::uint8_t> Numbers;
 };
+
+Solution SolutionOf(const Puzzle& puzzle, const SolveBudget& budget)
+{
+    Stepper stepper(puzzle);
+    stepper.SetBudget(budget);
+    if (!stepper.Start())
+        return {Verdict::NoSolution, {}};
+    switch (stepper.Run()) {
+    case StepOutcome::Stopped: return {};
+    case StepOutcome::Contradiction: return {Verdict::NoSolution, {}};
+    case StepOutcome::Progress:
+    case StepOutcome::Stuck: break;
+    }
+    if (stepper.Solved()) {
+        Solution solution{Verdict::Unique, std::vector<std::uint8_t>(stepper.State().size())};
+        std::ranges::transform(stepper.State(), solution.Numbers.begin(),
+                               [](std::uint16_t options) { return std::uint8_t(std::countr_zero(options)); });
+        return solution;
+    }
+    SolveResult solved = Solve(puzzle, DefaultSolutionLimit, budget);
+    if (solved.Outcome != Verdict::Unique)
+        return {solved.Outcome, {}};
+    return {Verdict::Unique, std::move(solved.Solutions.front().Numbers)};
+}
+
+Hint At(const Puzzle& puzzle, HintKind kind, int cell, int k)
+{
+    const CellPos pos = puzzle.PosOf(cell);
+    return {.Kind = kind, .Row = pos.Row, .Col = pos.Col, .Number = k, .Steps = {}, .Uses = {}, .Why = {}};
+}
+
+// The player's number that differs from the solution and was entered first.
+std::optional<Hint> WrongNumber(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers,
+                                const std::vector<std::uint8_t>& solution, const std::vector<int>& entered)
+{
+    const auto wrong = [&](int cell) {
+        const std::uint8_t k = numbers[std::size_t(cell)];
+        return k != 0 && puzzle.Givens[std::size_t(cell)] == 0 && k != solution[std::size_t(cell)];
+    };
+    std::optional<int> first;
+    for (int cell : entered)
+        if (!first && cell >= 0 && cell < puzzle.CellCount() && wrong(cell))
+            first = cell;
+    for (int cell = 0; cell < puzzle.CellCount() && !first; ++cell)
+        if (wrong(cell))
+            first = cell;
+    if (!first)
+        return std::nullopt;
+    return At(puzzle, HintKind::WrongNumber, *first, numbers[std::size_t(*first)]);
+}
+
+// The steps from the board to its first decided cell, those it rests on kept.
+Hint DeductionOf(const Puzzle& puzzle, std::vector<Step> steps)
+{
+    const Step& last = steps.back();
+    Hint hint = At(puzzle, HintKind::Deduction, last.Cell, last.Number);
+    for (std::size_t i : StepsBehind(puzzle, steps)) {
+        for (int cell : steps[i].Uses) {
+            const CellPos pos = puzzle.PosOf(cell);
+            const bool listed = std::ranges::any_of(
+                hint.Uses, [&](CellPos used) { return used.Row == pos.Row && used.Col == pos.Col; });
+            if (cell != last.Cell && !listed)
+                hint.Uses.push_back(pos);
+        }
+        hint.Steps.push_back(std::move(steps[i]));
+    }
+    return hint;
+}
 
 }  // namespace
 
-Hint NextDeduction(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers, const SolveBudget& budget)
+Hint NextHint(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers, const SolveBudget& budget,
+              const std::vector<int>& entered)
 {
-    Deducer deducer(puzzle, numbers);
-    while (!budget.Spent()) {
-        if (const Hint hint = deducer.Decided(); hint.Reason != HintReason::None)
-            return hint;
-        if (!deducer.NarrowByCommonReach())
+    const Solution solution = SolutionOf(puzzle, budget);
+    if (solution.Outcome == Verdict::Unknown)
+        return {};
+    if (solution.Outcome == Verdict::NoSolution)
+        return {.Kind = HintKind::NoSolution, .Row = 0, .Col = 0, .Number = 0, .Steps = {}, .Uses = {}, .Why = {}};
+    if (solution.Outcome == Verdict::Unique)
+        if (std::optional<Hint> wrong = WrongNumber(puzzle, numbers, solution.Numbers, entered))
+            return *wrong;
+    Stepper stepper(puzzle);
+    stepper.SetBudget(budget);
+    std::vector<Step> steps;
+    bool ok = stepper.Start(numbers);
+    while (ok) {
+        Step& step = steps.emplace_back();
+        const StepOutcome outcome = stepper.Next(&step);
+        if (outcome == StepOutcome::Stopped)
+            return {};
+        if (outcome != StepOutcome::Progress) {
+            steps.pop_back();
+            ok = outcome == StepOutcome::Stuck;
             break;
+        }
+        if (step.Places())
+            return DeductionOf(puzzle, std::move(steps));
     }
-    return {};
+    if (!ok) {
+        Hint broken{.Kind = HintKind::BrokenRules, .Row = 0, .Col = 0, .Number = 0, .Steps = {}, .Uses = {},
+                    .Why = stepper.Failure()};
+        if (broken.Why.Cell >= 0) {
+            const CellPos pos = puzzle.PosOf(broken.Why.Cell);
+            broken.Row = pos.Row;
+            broken.Col = pos.Col;
+        }
+        return broken;
+    }
+    // Every cell the board leaves open holds a number only search tells:
+    // the one with the fewest left, as a player would pick it.
+    const Candidates& left = stepper.State();
+    int pick = -1;
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        if (numbers[std::size_t(cell)] == 0 && !std::has_single_bit(left[std::size_t(cell)]) &&
+            (pick < 0 || std::popcount(left[std::size_t(cell)]) < std::popcount(left[std::size_t(pick)])))
+            pick = cell;
+    if (pick < 0 || solution.Outcome != Verdict::Unique)
+        return {.Kind = HintKind::NoDeduction, .Row = 0, .Col = 0, .Number = 0, .Steps = {}, .Uses = {}, .Why = {}};
+    return At(puzzle, HintKind::FromSolution, pick, solution.Numbers[std::size_t(pick)]);
 }
 
 }  // namespace qv

@@ -1,7 +1,7 @@
-#include "model/board_observer.h"
 #include "model/errors.h"
 #include "solver/full_solution.h"
 #include "solver/generator.h"
+#include "solver/thinning.h"
 
 #include <numeric>
 #include <optional>
@@ -21,20 +21,21 @@ constexpr int LevelAttempts = 40;
 std::optional<Puzzle> ThinnedWithin(const GeneratorOptions& options, Grade level, const SolveBudget& budget)
 {
     Random random(options.Seed);
-    std::optional<Puzzle> puzzle = MakeFullSolution(options.Rows, options.Cols, options.MaxRoomSize, random);
+    std::optional<Puzzle> puzzle = MakeFullSolution(options.Rows, options.Cols, options.MaxRoomSize, random, budget);
     if (!puzzle)
         return puzzle;
     std::vector<int> order(std::size_t(puzzle->CellCount()));
     std::iota(order.begin(), order.end(), 0);
     random.Shuffle(order);
-    for (int cell : order) {
-        if (budget.Spent())
-            return std::nullopt;
-        const std::uint8_t number = std::exchange(puzzle->Givens[std::size_t(cell)], 0);
-        if (!FinishesWithin(*puzzle, level))
-            puzzle->Givens[std::size_t(cell)] = number;
-    }
+    if (!ThinWithin(*puzzle, level, order, budget))
+        return std::nullopt;
     return puzzle;
+}
+
+// A grade cut short by the budget is no grade.
+bool IsAt(const std::optional<Puzzle>& puzzle, Grade level, const SolveBudget& budget)
+{
+    return puzzle && Assess(*puzzle, budget).Level == level && !budget.Spent();
 }
 
 }  // namespace
@@ -47,20 +48,16 @@ bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const
         if (budget.Spent())
             return false;
         if (level == Grade::Expert) {
-            // Made aside, so that the board changes only when a seed gives the grade.
             options.Thin = Thinning::Minimal;
-            NullBoardObserver observer;
-            Board made(observer);
-            GeneratePuzzle(options, made);
-            const Puzzle puzzle = PuzzleOf(made);
-            if (GradeOf(puzzle) == level) {
-                WritePuzzle(puzzle, board);
+            const std::optional<Puzzle> puzzle = GeneratedPuzzle(options, budget);
+            if (IsAt(puzzle, level, budget)) {
+                WritePuzzle(*puzzle, board);
                 return true;
             }
             continue;
         }
         const std::optional<Puzzle> puzzle = ThinnedWithin(options, level, budget);
-        if (puzzle && GradeOf(*puzzle) == level) {
+        if (IsAt(puzzle, level, budget)) {
             WritePuzzle(*puzzle, board);
             return true;
         }

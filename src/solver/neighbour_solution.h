@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/propagator.h"
+#include "solver/stepper.h"
 #include "solver/puzzle.h"
 
 #include <optional>

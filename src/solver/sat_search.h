@@ -1,7 +1,7 @@
 #pragma once
 
 #include "solver/budget.h"
-#include "solver/propagator.h"
+#include "solver/stepper.h"
 
 #include <memory>
 #include <vector>

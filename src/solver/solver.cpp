@@ -4,10 +4,10 @@
 #include "solver/neighbour_solution.h"
 #include "solver/puzzle.h"
 #include "solver/sat_search.h"
+#include "solver/stepper.h"
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 #include <optional>
 #include <string>
 
@@ -82,8 +82,6 @@ SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const Solve
     return finder.Find(solution);
 }
 
-constexpr int ProbeStretch = 128;
-
 }  // namespace
 
 SolveResult Solve(const Board& board, std::size_t limit, const SolveBudget& budget)
@@ -100,24 +98,17 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     if (!result.Reasons.empty())
         return result;
     budget.Report(SolveStage::Propagating);
-    Propagator propagator(puzzle);
-    Candidates settled;
-    if (!propagator.Start(settled))
+    Stepper stepper(puzzle);
+    stepper.SetBudget(budget);
+    if (!stepper.Start())
         return result;
-    // Probing leaves the SAT solver less to do on large boards (a third
-    // less time on a thinned 50 x 64); it goes a stretch of cells at a time
-    // to keep to the budget.
-    std::vector<int> cells;
-    for (int first = 0; first < puzzle.CellCount(); first += ProbeStretch) {
-        if (budget.Spent()) {
-            result.Outcome = Verdict::Unknown;
-            return result;
-        }
-        cells.resize(std::size_t(std::min(ProbeStretch, puzzle.CellCount() - first)));
-        std::iota(cells.begin(), cells.end(), first);
-        if (!propagator.Probe(settled, cells))
-            return result;
+    switch (stepper.Run()) {
+    case StepOutcome::Stopped: result.Outcome = Verdict::Unknown; return result;
+    case StepOutcome::Contradiction: return result;
+    case StepOutcome::Progress:
+    case StepOutcome::Stuck: break;
     }
+    const Candidates& settled = stepper.State();
     ProvingSearch search(puzzle, settled, budget);
     Candidates solution;
     while (result.Count < limit) {

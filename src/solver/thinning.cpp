@@ -1,7 +1,7 @@
 #include "solver/thinning.h"
 
 #include "model/number_set.h"
-#include "solver/propagator.h"
+#include "solver/stepper.h"
 #include "solver/sat_search.h"
 
 #include <algorithm>
@@ -63,19 +63,19 @@ std::uint16_t AnyNumberOf(const Puzzle& puzzle, int cell)
 // for one cell of every patch where one differs, until there is none left.
 // The solver tries the solution's numbers first, so the other solutions it
 // finds differ in small patches, and it keeps what it learnt from one call
-// to the next.
+// to the next. False when the budget ran out.
 template <typename Give>
-void GivePatches(const Puzzle& area, const Candidates& candidates, const SatScope& scope, const Candidates& solution,
-                 Random& random, Give give)
+bool GivePatches(const Puzzle& area, const Candidates& candidates, const SatScope& scope, const Candidates& solution,
+                 Random& random, const SolveBudget& budget, Give give)
 {
-    const SolveBudget unlimited;
-    SatSearch search(area, candidates, unlimited, scope);
+    SatSearch search(area, candidates, budget, scope);
     search.Prefer(solution);
     search.Block(solution);
     Candidates other;
     std::vector<int> patch;
     std::vector<char> seen(area.CellCount());
-    while (search.Find(other) == SatAnswer::Found) {
+    SatAnswer answer = SatAnswer::Found;
+    while ((answer = search.Find(other)) == SatAnswer::Found) {
         std::ranges::fill(seen, 0);
         for (int first = 0; first < area.CellCount(); ++first) {
             if (seen[first] || other[first] == solution[first])
@@ -94,30 +94,17 @@ void GivePatches(const Puzzle& area, const Candidates& candidates, const SatScop
             search.Require(cell, std::countr_zero(solution[cell]));
         }
     }
+    return answer != SatAnswer::Stopped;
 }
 
 }  // namespace
-
-// The given in `cell` can go when the rest still decide every cell by
-// propagation and probing around it.
-bool StaysDecided(Puzzle& puzzle, int cell)
-{
-    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Propagator propagator(puzzle);
-    Candidates candidates;
-    const bool decided = propagator.Start(candidates) &&
-                         propagator.Probe(candidates, puzzle.Rooms[puzzle.Room[cell]]) &&
-                         std::ranges::all_of(candidates, [](std::uint16_t options) { return std::has_single_bit(options); });
-    puzzle.Givens[cell] = number;
-    return decided;
-}
 
 // The given in `cell` can go when no filling of the square around it, under
 // the rules that the square holds whole, puts another number there. Dropping
 // the rules that reach outside only lets more fillings in, so none there
 // means none on the whole board: the puzzle was unique with the given, and
 // any other solution without it would differ in this very cell.
-bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach)
+bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach, const SolveBudget& budget)
 {
     const int row = cell / puzzle.Cols;
     const int col = cell % puzzle.Cols;
@@ -131,8 +118,7 @@ bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach)
                             : k != 0      ? NumberSet::Of(unsigned(k)).Bits()
                                           : AnyNumberOf(puzzle, outer);
     }
-    const SolveBudget unlimited;
-    SatSearch search(window.Area, candidates, unlimited, window.Scope);
+    SatSearch search(window.Area, candidates, budget, window.Scope);
     Candidates other;
     return search.Find(other) == SatAnswer::Exhausted;
 }
@@ -140,7 +126,7 @@ bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach)
 // Tile by tile first, each in a window whose margin keeps the solution's
 // numbers: small problems that find most givens needed; then the whole
 // board, for what reaches across tiles.
-void GivensForUniqueness(Puzzle& puzzle, Random& random)
+bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budget)
 {
     Candidates solution(puzzle.CellCount());
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
@@ -159,27 +145,27 @@ void GivensForUniqueness(Puzzle& puzzle, Random& random)
                 near[inner] = solution[outer];
                 candidates[inner] = inTile && puzzle.Givens[outer] == 0 ? AnyNumberOf(puzzle, outer) : solution[outer];
             }
-            GivePatches(window.Area, candidates, window.Scope, near, random,
-                        [&](int inner) { give(window.Outer[std::size_t(inner)]); });
+            if (!GivePatches(window.Area, candidates, window.Scope, near, random, budget,
+                             [&](int inner) { give(window.Outer[std::size_t(inner)]); }))
+                return false;
         }
     }
     Candidates candidates(puzzle.CellCount());
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
         candidates[cell] = puzzle.Givens[cell] != 0 ? solution[cell] : AnyNumberOf(puzzle, cell);
-    GivePatches(puzzle, candidates, {.Settled = false, .CutRooms = {}}, solution, random, give);
+    return GivePatches(puzzle, candidates, {.Settled = false, .CutRooms = {}}, solution, random, budget, give);
 }
 
 // The given in `cell` can go when no solution without it puts another
 // number there: propagation rules most of them out, a SAT solver the rest.
-bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts)
+bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts, const SolveBudget& budget)
 {
     const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Propagator propagator(puzzle);
-    Candidates candidates;
-    bool unique = !propagator.Start(candidates) || !propagator.Exclude(candidates, cell, number);
+    Stepper stepper(puzzle, Technique::CommonReach);
+    stepper.SetBudget(budget);
+    bool unique = !stepper.Start() || !stepper.Exclude(cell, number) || stepper.Run() == StepOutcome::Contradiction;
     if (!unique) {
-        const SolveBudget unlimited;
-        SatSearch search(puzzle, candidates, unlimited);
+        SatSearch search(puzzle, stepper.State(), budget);
         search.LimitConflicts(conflicts);
         Candidates other;
         unique = search.Find(other) == SatAnswer::Exhausted;

@@ -4,6 +4,7 @@
 #include "files/puzzle_writer.h"
 #include "solver/solver.h"
 #include "tool/command_line.h"
+#include "tool/grid_text.h"
 #include "tool/output_file.h"
 #include "tool/puzzle_file.h"
 #include "tool/report_format.h"
@@ -41,31 +42,6 @@ const char* const SolveHelp =
     "Exit status: 0 exactly one solution, 3 none, 4 more than one, 5 unknown,\n"
     "1 error. With several files: 1 when a file could not be read, 5 when Ctrl-C\n"
     "ended the batch (the file being solved gets its line), else 0.\n";
-
-void PrintGrid(const SolutionGrid& grid, std::ostream& out)
-{
-    const char* const digits = "0123456789ABCDE";
-    for (int r = 1; r <= grid.Rows; ++r) {
-        for (int c = 1; c <= grid.Cols; ++c)
-            out << (c > 1 ? " " : "") << digits[grid.At(r, c)];
-        out << "\n";
-    }
-}
-
-int StatusOf(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::NoSolution:
-        return ExitNoSolution;
-    case Verdict::Unique:
-        return ExitOk;
-    case Verdict::Several:
-        return ExitSeveralSolutions;
-    case Verdict::Unknown:
-        return ExitUnknown;
-    }
-    return ExitError;
-}
 
 const char* WordOf(Verdict verdict)
 {

@@ -18,7 +18,8 @@ const char* const Usage =
     "                                         find every solution (up to two) and prove uniqueness\n"
     "  generate --rows R --cols C [--seed S] [--max-room N] [--level L] [-o FILE]\n"
     "                                         make a puzzle with exactly one solution\n"
-    "  grade FILE...                          tell how hard each puzzle with one solution is\n"
+    "  grade FILE... [--format tsv]           tell how hard each puzzle with one solution is\n"
+    "  explain FILE [--format tsv]            show the deductions that solve the puzzle, step by step\n"
     "  render FILE -o OUT.png|OUT.svg|OUT.pdf [--unit N] [--solution] [--colours paper|screen]\n"
     "                                         draw the board as the program shows it, or for print\n"
     "  book FILE... -o BOOK.pdf [--per-page N] [--paper a4|letter|b5] [--solutions]\n"
@@ -43,6 +44,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return RunGenerate(rest, out, err);
         if (command == "grade")
             return RunGrade(rest, out, err);
+        if (command == "explain")
+            return RunExplain(rest, out, err);
         if (command == "render")
             return RunRender(rest, out, err);
         if (command == "book")

@@ -25,6 +25,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunBook(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -1,5 +1,7 @@
 #include "tool/verdict_text.h"
 
+#include "tool/tool.h"
+
 namespace qv {
 
 const char* VerdictText(Verdict verdict)
@@ -15,6 +17,21 @@ const char* VerdictText(Verdict verdict)
         break;
     }
     return "unknown";
+}
+
+int StatusOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::NoSolution:
+        return ExitNoSolution;
+    case Verdict::Unique:
+        return ExitOk;
+    case Verdict::Several:
+        return ExitSeveralSolutions;
+    case Verdict::Unknown:
+        return ExitUnknown;
+    }
+    return ExitError;
 }
 
 }  // namespace qv

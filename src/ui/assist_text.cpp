@@ -1,6 +1,10 @@
 #include "ui/assist_text.h"
 
+#include "solver/step_sentence.h"
 #include "ui/sentence_words.h"
+#include "ui/window_language.h"
+
+#include <QStringList>
 
 namespace qv {
 
@@ -16,25 +20,45 @@ QString Count(std::size_t n)
     return AssistText(QT_TRANSLATE_NOOP("Assist", "%1個")).arg(SentenceNumber(int(n)));
 }
 
+Language SentenceLanguage() { return WindowLanguage::SpeaksEnglish() ? Language::English : Language::Japanese; }
+
+// The deciding step, after the hardest step that led to it, if any.
+QString DeductionText(const Hint& hint, int cols)
+{
+    const Step* key = nullptr;
+    for (auto step = hint.Steps.begin(); step + 1 < hint.Steps.end(); ++step)
+        if (key == nullptr || step->Kind >= key->Kind)
+            key = &*step;
+    QStringList sentences;
+    for (const Step* step : {key, &hint.Steps.back()})
+        if (step != nullptr)
+            sentences << QString::fromStdString(StepSentence(*step, cols, SentenceLanguage()));
+    return sentences.join(WindowLanguage::SpeaksEnglish() ? QStringLiteral(" ") : QString());
+}
+
 }  // namespace
 
-QString HintText(const Hint& hint)
+QString HintText(const Hint& hint, int cols)
 {
-    const QString k = SentenceNumber(hint.Number);
-    switch (hint.Reason) {
-    case HintReason::OnlyPlaceInRoom:
-        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．この部屋で%2が入るのはここだけです．"))
-            .arg(CellName(hint), k);
-    case HintReason::OnlyNumberForCell:
-        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1は%2です．このマスに入る数はほかにありません．"))
-            .arg(CellName(hint), k);
-    case HintReason::NoNumberForCell:
-        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1に入る数がありません．入れた数に間違いがあります．"))
-            .arg(CellName(hint));
-    case HintReason::NoPlaceInRoom:
-        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：この部屋には%1が入る場所がありません．入れた数に間違いがあります．"))
-            .arg(k);
-    case HintReason::None: break;
+    switch (hint.Kind) {
+    case HintKind::Deduction:
+        if (!hint.Steps.empty())
+            return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1")).arg(DeductionText(hint, cols));
+        break;
+    case HintKind::WrongNumber:
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1の%2は間違っています．"))
+            .arg(CellName(hint), SentenceNumber(hint.Number));
+    case HintKind::BrokenRules:
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：%1ので，入れた数に間違いがあります．"))
+            .arg(QString::fromStdString(ConflictText(hint.Why, cols, SentenceLanguage())));
+    case HintKind::FromSolution:
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：規則から決まるマスはありません．答えでは%1は%2です．"))
+            .arg(CellName(hint), SentenceNumber(hint.Number));
+    case HintKind::NoSolution:
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：この問題には解がありません．"));
+    case HintKind::None:
+        return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：時間内に答えが出ませんでした．"));
+    case HintKind::NoDeduction: break;
     }
     return AssistText(QT_TRANSLATE_NOOP("Assist", "ヒント：規則だけで決まるマスは見つかりません．"));
 }

@@ -7,8 +7,9 @@
 
 namespace qv {
 
-// One sentence or two on a hint and on a check.
-QString HintText(const Hint& hint);
+// One sentence or two on a hint and on a check; cells of a hint's steps are
+// named on a board `cols` wide.
+QString HintText(const Hint& hint, int cols);
 QString CheckText(const CheckResult& result);
 
 }  // namespace qv

@@ -18,7 +18,7 @@ void WorkOutAssist(const AssistOrder& order, const SolveBudget& budget, const As
     if (order.Check)
         post(CheckNumbers(order.Layout, order.Numbers, limited));
     else
-        post(NextDeduction(order.Layout, order.Numbers, limited));
+        post(NextHint(order.Layout, order.Numbers, limited, order.Entered));
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@ struct AssistOrder {
     bool Check = false;
     Puzzle Layout;
     std::vector<std::uint8_t> Numbers;   // reading order, 0 for empty
+    std::vector<int> Entered;            // the player's cells, earliest entry first
 };
 
 using AssistAnswer = std::variant<CheckResult, Hint>;

@@ -6,6 +6,9 @@
 #include "solver/puzzle.h"
 #include "ui/assist_text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace qv {
 
 void TFormMain::ButtonCheckClick()
@@ -20,10 +23,19 @@ void TFormMain::ButtonHintClick()
 
 void TFormMain::StartAssist(bool check)
 {
-    AssistOrder order{check, PuzzleOf(*board_), {}};
+    AssistOrder order{check, PuzzleOf(*board_), {}, {}};
     for (int r = 1; r <= board_->RowCount; ++r)
         for (int c = 1; c <= board_->ColCount; ++c)
             order.Numbers.push_back(board_->Cell(r, c).Number);
+    // A cell counts as entered at its last move.
+    std::vector<char> seen(order.Numbers.size(), 0);
+    for (int move = board_->MoveCount; move >= 1; --move) {
+        const MoveEntry& entry = board_->MoveLog[std::size_t(move)];
+        const int cell = (entry.Row - 1) * board_->ColCount + (entry.Col - 1);
+        if (!std::exchange(seen[std::size_t(cell)], 1))
+            order.Entered.push_back(cell);
+    }
+    std::ranges::reverse(order.Entered);
     SetStatus(check ? tr("答え合わせをしています…") : tr("ヒントを探しています…"));
     AssistVersion = history_->Version();
     AssistTicket = AssistWork->Request(std::move(order));
@@ -46,9 +58,11 @@ void TFormMain::ShowAssist(std::uint64_t ticket, const AssistAnswer& answer)
         SetStatus(CheckText(*result));
     } else {
         const Hint& hint = std::get<Hint>(answer);
+        for (const CellPos cell : hint.Uses)
+            Highlight(cell, CellHighlight::HintBasis);
         if (hint.Row > 0)
             Highlight({std::uint8_t(hint.Row), std::uint8_t(hint.Col)}, CellHighlight::Hint);
-        SetStatus(HintText(hint));
+        SetStatus(HintText(hint, board_->ColCount));
     }
     MarkAssisted();
 }

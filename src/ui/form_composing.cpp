@@ -8,6 +8,7 @@
 #include "ui/board_image_widget.h"
 #include "ui/difference_overlay.h"
 #include "ui/verdict_worker.h"
+#include "ui/window_language.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -36,6 +37,13 @@ constexpr std::array<const char*, 4> GradeTexts{QT_TRANSLATE_NOOP("Composing", "
                                                 QT_TRANSLATE_NOOP("Composing", "最上級")};
 
 QString GradeText(Grade grade) { return Text(GradeTexts[std::size_t(grade)]); }
+
+QString TechniqueName(Technique technique)
+{
+    const TechniqueInfo& info = InfoOf(technique);
+    const std::string_view name = WindowLanguage::SpeaksEnglish() ? info.EnglishName : info.JapaneseName;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 QString CellText(const CellPos& cell) { return QStringLiteral("(%1, %2)").arg(cell.Row).arg(cell.Col); }
 
@@ -147,7 +155,9 @@ void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdic
     // A verdict on a board that has changed since would mislead.
     if (ticket != VerdictTicket)
         return;
-    const QString level = verdict.Level ? QStringLiteral("　") + GradeText(*verdict.Level) : QString();
+    QString level = verdict.Level ? QStringLiteral("　") + GradeText(*verdict.Level) : QString();
+    if (verdict.Hardest)
+        level += QStringLiteral("\n") + Text(QT_TRANSLATE_NOOP("Composing", "（%1）")).arg(TechniqueName(*verdict.Hardest));
     LabelVerdict->setText(VerdictText(verdict.Result) + level);
     if (verdict.Result.Outcome == Verdict::Several) {
         VerdictSolutions = verdict.Result.Solutions;

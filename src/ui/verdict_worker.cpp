@@ -19,11 +19,16 @@ void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const Verdi
 {
     SolveBudget limited = budget;
     limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
-    ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, limited), std::nullopt};
+    ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, limited), std::nullopt, std::nullopt};
     post(verdict);
     if (verdict.Result.Outcome != Verdict::Unique || budget.Spent())
         return;
-    verdict.Level = GradeOf(puzzle);
+    const Assessment assessment = Assess(puzzle, budget);
+    if (budget.Spent())
+        return;
+    verdict.Level = assessment.Level;
+    if (assessment.Finished)
+        verdict.Hardest = assessment.Hardest;
     post(std::move(verdict));
 }
 

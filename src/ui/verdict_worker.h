@@ -16,6 +16,7 @@ namespace qv {
 struct ComposingVerdict {
     SolveResult Result;
     std::optional<Grade> Level;
+    std::optional<Technique> Hardest;   // below expert, the hardest deduction the solving needs
 };
 
 using VerdictWorker = LatestWorker<Puzzle, ComposingVerdict>;

@@ -34,6 +34,7 @@ TColor InkOf(CellHighlight highlight)
     case CellHighlight::Refusal: return RefusalInk;
     case CellHighlight::Wrong: return WrongInk;
     case CellHighlight::Hint: return HintInk;
+    case CellHighlight::HintBasis: return HintBasisInk;
     case CellHighlight::None: break;
     }
     return clBlack;

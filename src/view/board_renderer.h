@@ -21,6 +21,7 @@ inline constexpr TColor MarkInk = 0x00707070;
 inline constexpr TColor RefusalInk = 0x000080FF;
 inline constexpr TColor WrongInk = 0x00FF00FF;
 inline constexpr TColor HintInk = 0x0000A000;
+inline constexpr TColor HintBasisInk = 0x00D08000;
 
 // Draws a board on a surface whose world point (j - ColCount, i - RowCount)
 // is node (i, j). Every operation leaves the pen black, which DrawCell's

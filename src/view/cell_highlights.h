@@ -9,8 +9,9 @@
 namespace qv {
 
 // Outlines drawn over cells for a while: what forbade a refused move, the
-// numbers a check found wrong, the cell of a hint.
-enum class CellHighlight : std::uint8_t { None, Refusal, Wrong, Hint };
+// numbers a check found wrong, the cell of a hint and the cells its
+// deduction rests on.
+enum class CellHighlight : std::uint8_t { None, Refusal, Wrong, Hint, HintBasis };
 
 class CellHighlights {
 public:

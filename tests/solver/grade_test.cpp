@@ -2,13 +2,18 @@
 #include "model/errors.h"
 #include "solver/generator.h"
 #include "solver/grade.h"
+#include "solver/full_solution.h"
 #include "solver/solver.h"
+#include "solver/thinning.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
+#include <numeric>
+#include <thread>
 
 namespace qv::test {
 namespace {
@@ -54,6 +59,49 @@ TEST_F(GradeTest, BadRequestsThrowAndACancelStops)
     EXPECT_FALSE(GeneratePuzzleAt({.Rows = 10, .Cols = 10}, Grade::Hard, *board, {&cancelled}));
     EXPECT_THROW(GeneratePuzzleAt({.Rows = 0, .Cols = 8}, Grade::Easy, *board), RangeError);
     EXPECT_THROW(GeneratePuzzleAt({.Rows = 4, .Cols = 8, .MaxRoomSize = 15}, Grade::Easy, *board), RangeError);
+}
+
+// The generator's givens come off one at a time, each while the
+// deductions of the level still decide its cell within a window around
+// it; the whole board then still finishes at that level.
+TEST_F(GradeTest, ThinningToALevelKeepsTheLevel)
+{
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        for (const Grade level : {Grade::Medium, Grade::Hard}) {
+            Random random(seed);
+            std::optional<Puzzle> puzzle = MakeFullSolution(17, 17, 9, random);
+            ASSERT_TRUE(puzzle);
+            std::vector<int> order(std::size_t(puzzle->CellCount()));
+            std::iota(order.begin(), order.end(), 0);
+            random.Shuffle(order);
+            ASSERT_TRUE(ThinWithin(*puzzle, level, order, {}));
+            EXPECT_TRUE(FinishesWithin(*puzzle, level)) << "seed " << seed << " " << GradeNames[std::size_t(level)];
+            EXPECT_LT(std::ranges::count_if(puzzle->Givens, [](std::uint8_t k) { return k != 0; }), 17 * 17 / 2);
+        }
+    }
+}
+
+// A cancel while an expert puzzle is being proved unique without each of
+// its givens, the longest part of making it, stops the work: no puzzle, and
+// the board stays as it was.
+TEST_F(GradeTest, ACancelStopsAnExpertPuzzleBeingMade)
+{
+    auto board = MakeExampleBoard(observer);
+    std::atomic<bool> cancel = false;
+    std::atomic<bool> returned = false;
+    std::atomic<SolveStage> stage = SolveStage::Propagating;
+    std::jthread canceller([&] {
+        while (stage != SolveStage::ProvingUnique && !returned)
+            std::this_thread::yield();
+        cancel = true;
+    });
+    const bool made = GeneratePuzzleAt({.Rows = 24, .Cols = 24, .Seed = 1, .MaxRoomSize = 9}, Grade::Expert, *board,
+                                       {.Cancel = &cancel, .Stage = &stage});
+    returned = true;
+    canceller.join();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(stage, SolveStage::ProvingUnique);
+    EXPECT_EQ(board->RowCount, 3);
 }
 
 // A 2 x 2 board is never expert: every seed fails, and the board that was

@@ -236,12 +236,57 @@ TEST_F(ToolTest, GenerateAimsAtALevelThatGradeTells)
         EXPECT_EQ(Run({"solve", file}), ExitOk) << level;
         out.str("");
         EXPECT_EQ(Run({"grade", file}), ExitOk);
-        EXPECT_EQ(out.str(), file + ": " + level + "\n");
+        // The level, and in brackets the hardest deduction the solving needs.
+        EXPECT_TRUE(out.str().starts_with(file + ": " + level + " (")) << out.str();
+        out.str("");
+        EXPECT_EQ(Run({"grade", "--format", "tsv", file}), ExitOk);
+        // Then how many steps each of the nine deductions made.
+        EXPECT_TRUE(out.str().starts_with(file + "\t" + level + "\t")) << out.str();
+        EXPECT_EQ(std::ranges::count(out.str(), '\t'), 11) << out.str();
     }
     out.str("");
     EXPECT_EQ(Run({"grade", Write("Example.txt", Example), Write("None.txt", NoSolution)}), ExitError);
     EXPECT_EQ(out.str(), Path("Example.txt") + ": not graded, more than one solution\n" + Path("None.txt") +
                              ": not graded, no solution\n");
+}
+
+// The example with a given 3 in (1, 3) has one solution, found by the only
+// places left in rooms; without it, search has two cells left to tell.
+TEST_F(ToolTest, ExplainListsTheStepsTheGridAndTheCounts)
+{
+    std::string unique = Example;
+    unique.replace(unique.find("|  2|   |"), 9, "|  2|3  |");
+    const std::string file = Write("Unique.txt", unique);
+    EXPECT_EQ(Run({"explain", file}), ExitOk);
+    EXPECT_EQ(out.str(), file + ": 3 x 4\n"
+                                "    1  only place in the room           (1, 1) = 1   uses (3, 1)\n"
+                                "    2  only place in the room           (2, 1) = 3\n"
+                                "    3  only place in the room           (2, 4) = 2   uses (1, 2)\n"
+                                "    4  only place in the room           (1, 4) = 1\n"
+                                "    5  only place in the room           (3, 3) = 2   uses (1, 2)\n"
+                                "    6  only place in the room           (2, 2) = 1   uses (3, 1)\n"
+                                "    7  only place in the room           (3, 2) = 3\n"
+                                "    8  only place in the room           (3, 4) = 1\n"
+                                "solved:\n1 2 3 1\n3 1 4 2\n1 3 2 1\n"
+                                "steps of each deduction:\n"
+                                "  a number's reach                 5\n"
+                                "  only place in the room           8\n");
+    out.str("");
+    EXPECT_EQ(Run({"explain", "--format", "tsv", file}), ExitOk);
+    EXPECT_TRUE(out.str().starts_with("step\t1\tonly-place\t1,1\t1\t\t3,1\t\nstep\t2\t")) << out.str();
+    EXPECT_NE(out.str().find("\nstep\t3\tonly-place\t2,4\t2\t2,4:1\t1,2\t\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\ngrid\t1231\ngrid\t3142\ngrid\t1321\ncount\treach\t5\ncount\tonly-place\t8\n"),
+              std::string::npos);
+    EXPECT_TRUE(out.str().ends_with("count\ttrial\t0\n"));
+
+    out.str("");
+    EXPECT_EQ(Run({"explain", Write("Example.txt", Example)}), ExitSeveralSolutions);
+    EXPECT_NE(out.str().find("2 cells need search: more than one solution\ndecided by deductions:\n1 2 . .\n"),
+              std::string::npos)
+        << out.str();
+    out.str("");
+    EXPECT_EQ(Run({"explain", Write("None.txt", NoSolution)}), ExitNoSolution);
+    EXPECT_NE(out.str().find("no solution: (1, 3) is left with no number\n"), std::string::npos) << out.str();
 }
 
 TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
@@ -283,13 +328,16 @@ TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)
              {{"generate", "--rows", "5", "--cols", "5", "--level", "tricky"}, ExitUsage, "easy, medium, hard or expert"},
              {{"grade"}, ExitUsage, "at least one file"},
              {{"grade", Path("Missing.txt")}, ExitError, "Missing.txt"},
+             {{"grade", "--format", "csv", Path("Missing.txt")}, ExitUsage, "text or tsv"},
+             {{"explain"}, ExitUsage, "one file"},
+             {{"explain", Path("Missing.txt")}, ExitError, "Missing.txt"},
          }) {
         err.str("");
         EXPECT_EQ(Run(c.args), c.status) << c.says;
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("x.png"))));
-    for (const char* command : {"check", "solve", "generate", "grade", "render"}) {
+    for (const char* command : {"check", "solve", "generate", "grade", "explain", "render"}) {
         out.str("");
         EXPECT_EQ(Run({command, "--help"}), ExitOk);
         EXPECT_EQ(out.str().rfind(std::string("usage: quorvantile-tool ") + command, 0), 0u) << out.str();

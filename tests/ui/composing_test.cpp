@@ -329,7 +329,7 @@ TEST_F(ComposingTest, VerdictFollowsEveryChange)
     EXPECT_EQ(SettledVerdict(), QStringLiteral("複数解"));
     GiveNumber(1, 3, 1);
     EXPECT_EQ(Verdict(), QStringLiteral("検討中…")) << "the list answers at once";
-    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　初級"));
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　初級\n（部屋で唯一の場所）")) << "the grade, and the hardest deduction";
     GiveNumber(1, 4, 1);
     EXPECT_EQ(SettledVerdict(), QStringLiteral("解なし\n同じ部屋に1が二つ：(1, 3)と(1, 4)"));
     GiveNumber(1, 4, 4);
@@ -454,7 +454,7 @@ TEST_F(ComposingTest, GeneratedPuzzleOpensForEditing)
     EXPECT_EQ(board().AppMode, Mode::Edit);
     EXPECT_TRUE(form->State.UnsavedChanges);
     EXPECT_EQ(Solve(board()).Outcome, Verdict::Unique);
-    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　中級"));
+    EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　中級\n（一列に並ぶ場所）"));
     // What was made is what the window shows.
     for (int r = 1; r <= 17; ++r) {
         for (int c = 1; c <= 17; ++c) {

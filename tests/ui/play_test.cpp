@@ -204,6 +204,7 @@ TEST_F(AssistTest, AHintNamesTheCellTheNumberAndWhy)
     Click(form->ButtonHint);
     EXPECT_EQ(Status(QStringLiteral("ヒント：")), QStringLiteral("ヒント：１行１列は１です．この部屋で１が入るのはここだけです．"));
     EXPECT_TRUE(CellShows(1, 1, HintInk));
+    EXPECT_TRUE(CellShows(3, 1, HintBasisInk)) << "the 1 that keeps 1 from the rest of the room";
     Type(3, 4, Qt::Key_1);
     EXPECT_FALSE(CellShows(1, 1, HintInk)) << "until the next move";
 

@@ -1,0 +1,185 @@
+// The techniques that look at one room at a time beyond its single places:
+// the reach shared by all places of a number, and subsets.
+
+#include "solver/stepper.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qv {
+
+namespace {
+
+// Beyond four, a subset's complement in the room is the smaller one.
+constexpr int MaxSubset = 4;
+
+std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
+
+// Looks for `size` of `masks` whose union has `size` bits, and calls
+// found(chosen, joined) on each, bit i of chosen for masks[i], until it
+// returns true.
+template <typename Found>
+bool SearchSubset(const std::vector<std::uint16_t>& masks, int size, std::size_t from, int chosen,
+                  std::uint16_t chosenSet, std::uint16_t joined, Found& found)
+{
+    if (std::popcount(joined) > size)
+        return false;
+    if (chosen == size)
+        return found(chosenSet, joined);
+    for (std::size_t i = from; i < masks.size(); ++i)
+        if (SearchSubset(masks, size, i + 1, chosen + 1, std::uint16_t(chosenSet | (1u << i)),
+                         std::uint16_t(joined | masks[i]), found))
+            return true;
+    return false;
+}
+
+template <typename Found>
+bool SearchSubsets(const std::vector<std::uint16_t>& masks, int openCells, Found found)
+{
+    for (int size = 2; size <= std::min(MaxSubset, openCells - 2); ++size)
+        if (SearchSubset(masks, size, 0, 0, 0, 0, found))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Stepper::Found Stepper::FindSharedReach(bool line)
+{
+    const Technique technique = line ? Technique::LineReach : Technique::CommonReach;
+    WorkQueue& queue = RoomQueue(technique);
+    const int cols = puzzle_.Cols;
+    for (; !queue.Empty(); queue.Pop()) {
+        const std::vector<int>& cells = puzzle_.Rooms[std::size_t(queue.Front())];
+        for (int k = 1; k <= int(cells.size()); ++k) {
+            places_.clear();
+            std::ranges::copy_if(cells, std::back_inserter(places_),
+                                 [&](int cell) { return (candidates_[std::size_t(cell)] & Bit(k)) != 0; });
+            if (places_.size() < 2)
+                continue;
+            const int first = places_.front();
+            const bool oneLine =
+                std::ranges::all_of(places_, [&](int place) { return place / cols == first / cols; }) ||
+                std::ranges::all_of(places_, [&](int place) { return place % cols == first % cols; });
+            if (oneLine != line)
+                continue;
+            targets_.clear();
+            puzzle_.ForEachInReach(first, k, [&](int target) {
+                if ((candidates_[std::size_t(target)] & Bit(k)) != 0 && !Outside(target) &&
+                    std::ranges::all_of(places_, [&](int place) { return puzzle_.InReach(place, target, k); }))
+                    targets_.push_back(target);
+            });
+            if (targets_.empty())
+                continue;
+            if (Step* step = Begin(technique)) {
+                step->Number = k;
+                step->Uses = places_;
+            }
+            return TakeFromTargets(k);
+        }
+    }
+    return Found::Nothing;
+}
+
+Stepper::Found Stepper::TakeFromTargets(int k)
+{
+    for (int target : targets_)
+        if (!Narrow(target, std::uint16_t(~Bit(k))))
+            return Found::Conflict;
+    return Found::Step;
+}
+
+Stepper::Found Stepper::SubsetStep(Technique technique, std::uint16_t numbers, std::uint16_t uses,
+                                   std::uint16_t targets, std::uint16_t keep)
+{
+    if (Step* step = Begin(technique)) {
+        step->Numbers = numbers;
+        for (std::size_t i = 0; i < places_.size(); ++i)
+            if (uses >> i & 1u)
+                step->Uses.push_back(places_[i]);
+    }
+    for (std::size_t i = 0; i < places_.size(); ++i)
+        if ((targets >> i & 1u) != 0 && !Narrow(places_[i], keep))
+            return Found::Conflict;
+    return Found::Step;
+}
+
+Stepper::Found Stepper::FindCellSubset()
+{
+    WorkQueue& queue = RoomQueue(Technique::CellSubset);
+    for (; !queue.Empty(); queue.Pop()) {
+        places_.clear();
+        masks_.clear();
+        for (int cell : puzzle_.Rooms[std::size_t(queue.Front())])
+            if (!placed_[std::size_t(cell)]) {
+                places_.push_back(cell);
+                masks_.push_back(candidates_[std::size_t(cell)]);
+            }
+        Found result = Found::Nothing;
+        const auto found = [&](std::uint16_t chosen, std::uint16_t numbers) {
+            std::uint16_t targets = 0;
+            for (std::size_t i = 0; i < places_.size(); ++i)
+                if ((chosen >> i & 1u) == 0 && (masks_[i] & numbers) != 0 && !Outside(places_[i]))
+                    targets |= std::uint16_t(1u << i);
+            if (targets != 0)
+                result = SubsetStep(Technique::CellSubset, numbers, chosen, targets, std::uint16_t(~numbers));
+            return targets != 0;
+        };
+        if (SearchSubsets(masks_, int(places_.size()), found))
+            return result;
+    }
+    return Found::Nothing;
+}
+
+Stepper::Found Stepper::FindNumberSubset()
+{
+    WorkQueue& queue = RoomQueue(Technique::NumberSubset);
+    for (; !queue.Empty(); queue.Pop()) {
+        places_.clear();
+        // The numbers the open cells of the room must hold, and for each the
+        // cells it may go in; a cell outside a window may still show a
+        // number placed elsewhere in the room.
+        std::uint16_t open = 0;
+        std::uint16_t held = 0;
+        for (int cell : puzzle_.Rooms[std::size_t(queue.Front())]) {
+            if (placed_[std::size_t(cell)]) {
+                held |= candidates_[std::size_t(cell)];
+                continue;
+            }
+            places_.push_back(cell);
+            open |= candidates_[std::size_t(cell)];
+        }
+        open &= std::uint16_t(~held);
+        numbers_.clear();
+        masks_.clear();
+        for (std::uint16_t rest = open; rest != 0; rest &= rest - 1) {
+            const int k = std::countr_zero(rest);
+            numbers_.push_back(k);
+            std::uint16_t where = 0;
+            for (std::size_t i = 0; i < places_.size(); ++i)
+                if ((candidates_[std::size_t(places_[i])] & Bit(k)) != 0)
+                    where |= std::uint16_t(1u << i);
+            masks_.push_back(where);
+        }
+        Found result = Found::Nothing;
+        const auto found = [&](std::uint16_t chosen, std::uint16_t where) {
+            std::uint16_t numbers = 0;
+            for (std::size_t i = 0; i < numbers_.size(); ++i)
+                if (chosen >> i & 1u)
+                    numbers |= Bit(numbers_[i]);
+            std::uint16_t targets = 0;
+            for (std::size_t i = 0; i < places_.size(); ++i)
+                if ((where >> i & 1u) != 0 && (candidates_[std::size_t(places_[i])] & ~numbers) != 0 &&
+                    !Outside(places_[i]))
+                    targets |= std::uint16_t(1u << i);
+            if (targets != 0)
+                result = SubsetStep(Technique::NumberSubset, numbers, where, targets, numbers);
+            return targets != 0;
+        };
+        if (SearchSubsets(masks_, int(places_.size()), found))
+            return result;
+    }
+    return Found::Nothing;
+}
+
+}  // namespace qv
