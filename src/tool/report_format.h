@@ -18,7 +18,7 @@ ReportFormat FormatFrom(const CommandLine& line);
 // Fields joined by tabs; tabs and line breaks inside a field become blanks.
 std::string TsvLine(const std::vector<std::string>& fields);
 
-// The obstacles described in one field, parted by "; ".
+// The obstacles as one field, parted by "; ".
 std::string DescribeAll(const std::vector<Obstacle>& obstacles);
 
 }  // namespace qv

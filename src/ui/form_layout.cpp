@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-// The design's Japanese faces, mapped to the IPA fonts that Debian ships.
+// The classic window's Japanese faces, mapped to the IPA fonts that Debian ships.
 const QString FixedFace = QStringLiteral("IPAGothic");
 const QString ProportionalFace = QStringLiteral("IPAPGothic");
 
@@ -207,7 +207,7 @@ void TFormMain::BuildHojoPanel()
 }
 
 // The help shows only while its panel is pressed and cannot be scrolled
-// then, so all of it must fit over the board: at the designed size where
+// then, so all of it must fit over the board: at its classic size where
 // there is room, smaller where there is not, centred at the top.
 void TFormMain::PlaceHelp()
 {

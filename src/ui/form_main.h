@@ -88,8 +88,8 @@ public:
     QTimer* Timer;
     BoardImageWidget* BoardImageHost;
 
-    // Beyond the design, shown with the solving group: redo, the switch for
-    // the automatic removal of pencil marks, and a line of status text.
+    // Added to the classic window, shown with the solving group: redo, the
+    // switch for the automatic removal of pencil marks, and a status line.
     TPanel* PanelHojo;
     TButton* ButtonRedo;
     TButton* ButtonCheck;
@@ -115,7 +115,7 @@ public:
     CellPos ListCell;
     double StartTime = 0;
 
-    // Shows the whole board, as ButtonFit does; no described key uses it.
+    // Shows the whole board, as ButtonFit does; no classic key uses it.
     static constexpr Qt::Key FitKey = Qt::Key_Home;
 
     Board& Model() { return *board_; }
@@ -281,8 +281,8 @@ private:
     std::unique_ptr<Viewport> view_;
     int saveFilterIndex_ = 1;
 
-    // Playing beyond the design: keys, redo, pencil marks, refusals and the
-    // game kept for resuming.
+    // Playing aids added to the classic window: keys, redo, pencil marks,
+    // refusals and the game kept for resuming.
     std::optional<CellPos> PointerCell() const;
     // True for a key that playing takes: digits, erasing, undo and redo.
     bool PlayKeyDown(const QKeyEvent& key);

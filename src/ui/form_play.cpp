@@ -1,4 +1,4 @@
-// Playing beyond the described window: keys over the board, redo, pencil
+// Playing aids added to the classic window: keys over the board, redo, pencil
 // marks, why a move was refused, and the game kept for resuming.
 
 #include "ui/form_main.h"

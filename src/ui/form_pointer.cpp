@@ -134,7 +134,7 @@ void TFormMain::FillNumberList(std::uint16_t n)
         items << NumberTexts[std::size_t(k)];
     RadioGroupKazu->SetItems(items);
     RadioGroupKazu->setFixedHeight(ListFontHeight * -2 * (last + 1));
-    // Two-digit items need more than the designed width.
+    // Two-digit items need more than the classic width.
     RadioGroupKazu->setFixedWidth(std::max(ListDesignWidth, RadioGroupKazu->sizeHint().width()));
 }
 

@@ -161,7 +161,7 @@ TEST_F(PlayTest, MarksGoWithASavedGameInAFileBesideIt)
     Click(form->ButtonSaveAll);
     EXPECT_TRUE(QFile::exists(Path("Quorvantile7_.txt.marks")));
     const std::string game = ReadFile(Path("Quorvantile7_.txt"));
-    EXPECT_EQ(game.find("marks"), std::string::npos) << "the game file is as the design has it";
+    EXPECT_EQ(game.find("marks"), std::string::npos) << "the saved game keeps its file format";
 
     Click(form->ButtonStart);   // a new game: no marks, no moves
     EXPECT_TRUE(form->Marks().Empty());
