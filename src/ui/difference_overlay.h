@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "ui/path_steps.h"
 
 #include <QRect>
 #include <QWidget>
@@ -11,14 +12,17 @@
 namespace qv {
 
 // Marks cells over the board's image without touching its drawing: the
-// cells where two solutions of the board being composed differ.
+// cells where two solutions of the board being composed differ, or the
+// numbers a solving path has decided so far.
 class DifferenceOverlay : public QWidget {
 public:
     // Covers `board`, following its size; CellRect gives a cell's pixels.
     DifferenceOverlay(QWidget* board, std::function<QRect(CellPos)> cellRect);
 
     const std::vector<CellPos>& Cells() const { return cells_; }
+    const std::vector<DecidedNumber>& Numbers() const { return numbers_; }
     void Show(std::vector<CellPos> cells);
+    void ShowNumbers(std::vector<DecidedNumber> numbers);
     void Clear();
 
 protected:
@@ -27,7 +31,10 @@ protected:
 
 private:
     std::function<QRect(CellPos)> cellRect_;
+    void Raise();
+
     std::vector<CellPos> cells_;
+    std::vector<DecidedNumber> numbers_;
 };
 
 }  // namespace qv

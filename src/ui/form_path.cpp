@@ -1,0 +1,120 @@
+// The solving path of the puzzle being composed, step by step on the board.
+
+#include "ui/form_main.h"
+
+#include "solver/step_sentence.h"
+#include "ui/difference_overlay.h"
+#include "ui/path_steps.h"
+#include "ui/sentence_words.h"
+
+#include <QCoreApplication>
+
+namespace qv {
+
+namespace {
+
+QString Text(const char* japanese) { return QCoreApplication::translate("SolvingPath", japanese); }
+
+QString EndNote(const SolvingPath& path, int cols)
+{
+    switch (path.End) {
+    case StepOutcome::Stuck:
+        if (path.Finished())
+            return Text(QT_TRANSLATE_NOOP("SolvingPath", "%1手で解けます．")).arg(path.Steps.size());
+        return Text(QT_TRANSLATE_NOOP("SolvingPath", "この先は規則だけでは決まらず，探索が要ります．"));
+    case StepOutcome::Contradiction:
+        return QString::fromStdString(ConflictText(path.Failure, cols, SentenceLanguage()));
+    case StepOutcome::Stopped:
+    case StepOutcome::Progress:
+        break;
+    }
+    return Text(QT_TRANSLATE_NOOP("SolvingPath", "時間内に解き方が求まりませんでした．"));
+}
+
+}  // namespace
+
+void TFormMain::BuildPathControl()
+{
+    ButtonPath = new TButton(Text(QT_TRANSLATE_NOOP("SolvingPath", "解き方")), PanelVerdict);
+    // The proposed given, offered only when there are several solutions,
+    // covers it in the same place; the verdict panel has no other room on
+    // a 1280 x 800 screen.
+    ButtonPath->setGeometry(ButtonProposal->geometry());
+    ButtonPath->stackUnder(ButtonProposal);
+    ButtonPath->setEnabled(false);
+    ButtonPath->setToolTip(Text(
+        QT_TRANSLATE_NOOP("SolvingPath", "唯一解の問題を規則で一手ずつ解く道筋を一覧にし，選んだ手を盤に囲んで示す．問題は変わらない．")));
+    connect(ButtonPath, &QAbstractButton::clicked, this, [this] { Guard([this] { ButtonPathClick(); }); });
+    PathSteps = new PathList(this);
+    connect(PathSteps, &PathList::StepChosen, this, [this](int step) { Guard([this, step] { ShowPathStep(step); }); });
+    connect(PathSteps, &QDialog::finished, this, [this] { ClosePath(); });
+    PathWork = std::make_unique<PathWorker>(
+        *this, WorkOutPath, [this](std::uint64_t ticket, const SolvingPath& path) { ShowPath(ticket, path); });
+}
+
+void TFormMain::OfferPath(const ComposingVerdict& verdict)
+{
+    ButtonPath->setEnabled(verdict.Result.Outcome == Verdict::Unique);
+}
+
+void TFormMain::DropPath()
+{
+    ButtonPath->setEnabled(false);
+    PathSteps->hide();
+    ClosePath();
+}
+
+void TFormMain::ButtonPathClick()
+{
+    PathPuzzle = DrawnPuzzleOf(*board_);
+    PathTicket = PathWork->Request(PathPuzzle);
+    PathSteps->Wait();
+    if (!PathSteps->isVisible()) {
+        // At the foot of the board, where it hides the least of a fitted board.
+        const QPoint corner = PanelImage->mapToGlobal(PanelImage->rect().bottomLeft());
+        PathSteps->move(corner.x() + TrackBarUnit->width(), corner.y() - PathSteps->frameGeometry().height());
+    }
+    PathSteps->show();
+    PathSteps->raise();
+    PathSteps->activateWindow();
+}
+
+void TFormMain::ShowPath(std::uint64_t ticket, const SolvingPath& path)
+{
+    // A path of a board that has changed since would mislead.
+    if (ticket != PathTicket)
+        return;
+    PathTicket = 0;
+    PathShown = path;
+    std::vector<PathLine> lines;
+    lines.reserve(path.Steps.size());
+    for (const Step& step : path.Steps)
+        lines.push_back({TechniqueName(step.Kind),
+                         QString::fromStdString(StepSentence(step, PathPuzzle.Cols, SentenceLanguage()))});
+    PathSteps->ShowLines(lines, EndNote(path, PathPuzzle.Cols));
+}
+
+void TFormMain::ShowPathStep(int step)
+{
+    const StepOutline outline = OutlineOfStep(PathShown, PathPuzzle, std::size_t(step));
+    ClearHighlights();
+    for (const CellPos cell : outline.Used)
+        Highlight(cell, CellHighlight::HintBasis);
+    for (const CellPos cell : outline.Changed)
+        Highlight(cell, CellHighlight::Hint);
+    Differences->ShowNumbers(outline.Decided);
+}
+
+void TFormMain::ClosePath()
+{
+    PathWork->Cancel();
+    PathTicket = 0;
+    // Only what the path put on the board is taken off it.
+    if (PathShown.Steps.empty())
+        return;
+    PathShown = {};
+    ClearHighlights();
+    Differences->Clear();
+}
+
+}  // namespace qv
