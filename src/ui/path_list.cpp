@@ -48,6 +48,9 @@ PathList::PathList(QWidget* window) : QDialog(window, Qt::Tool)
     steps_->setColumnWidth(TechniqueColumn, TechniqueWidth);
     steps_->header()->setStretchLastSection(true);
     steps_->setToolTip(Text(QT_TRANSLATE_NOOP("SolvingPath", "一行が一手．行をクリックするか上下の矢印キーで選ぶと，盤にその手が囲まれる．")));
+    sentence_ = new QLabel(this);
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_ = new QLabel(this);
     note_->setWordWrap(true);
     previous_ = Button(Text(QT_TRANSLATE_NOOP("SolvingPath", "前へ")), Text(QT_TRANSLATE_NOOP("SolvingPath", "一つ前の手を示す（↑）．")), this);
@@ -60,8 +63,10 @@ PathList::PathList(QWidget* window) : QDialog(window, Qt::Tool)
         buttons->addWidget(button);
     auto* column = new QVBoxLayout(this);
     column->addWidget(steps_, 1);
+    column->addWidget(sentence_);
     column->addLayout(buttons);
-    connect(steps_, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(steps_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        sentence_->setText(item == nullptr ? QString() : item->text(SentenceColumn));
         UpdateButtons();
         if (CurrentStep() >= 0)
             emit StepChosen(CurrentStep());
@@ -86,7 +91,6 @@ void PathList::ShowLines(const std::vector<PathLine>& lines, const QString& note
     for (const PathLine& line : lines) {
         auto* item = new QTreeWidgetItem({QString::number(items.size() + 1), line.Technique, line.Sentence});
         item->setTextAlignment(NumberColumn, Qt::AlignRight | Qt::AlignVCenter);
-        // Long sentences are cut off at the list's edge.
         item->setToolTip(SentenceColumn, line.Sentence);
         items << item;
     }
@@ -99,6 +103,10 @@ void PathList::ShowLines(const std::vector<PathLine>& lines, const QString& note
 }
 
 int PathList::StepCount() const { return steps_->topLevelItemCount(); }
+
+QString PathList::Note() const { return note_->text(); }
+
+QString PathList::Sentence() const { return sentence_->text(); }
 
 int PathList::CurrentStep() const
 {

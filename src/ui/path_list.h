@@ -31,6 +31,9 @@ public:
     void ShowLines(const std::vector<PathLine>& lines, const QString& note);
 
     int StepCount() const;
+    QString Note() const;
+    // The chosen step's sentence in full, under the list.
+    QString Sentence() const;
     // -1 while no step is chosen.
     int CurrentStep() const;
     void ChooseStep(int step);
@@ -42,6 +45,7 @@ private:
     void UpdateButtons();
 
     QTreeWidget* steps_;
+    QLabel* sentence_;   // the chosen step's whole sentence, which its line may cut off
     QLabel* note_;
     QPushButton* previous_;
     QPushButton* next_;

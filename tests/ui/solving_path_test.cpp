@@ -3,7 +3,6 @@
 #include "ui/difference_overlay.h"
 #include "ui/window_language.h"
 
-#include <QLabel>
 #include <QTreeWidget>
 
 #include <functional>
@@ -126,6 +125,7 @@ TEST_F(SolvingPathTest, ListsEveryStepWithItsTechniqueAndSentence)
     EXPECT_FALSE(second->text(2).isEmpty());
     EXPECT_EQ(list->topLevelItem(10)->text(0), QStringLiteral("11"));
     EXPECT_EQ(form->PathSteps->CurrentStep(), 0) << "the first step is shown at once";
+    EXPECT_EQ(form->PathSteps->Sentence(), list->topLevelItem(0)->text(2)) << "whole, under the list";
     EXPECT_TRUE(list->hasFocus()) << "for Up and Down";
 }
 
@@ -144,6 +144,7 @@ TEST_F(SolvingPathTest, SteppingOutlinesTheStepAndShowsWhatIsDecidedSoFar)
     EXPECT_EQ(Outlined(HintBasisInk), (Cells{{1, 3}})) << "the 2 whose reach leaves one place";
     EXPECT_EQ(DecidedShown(), (Cells{{2, 3}, {2, 4}}));
     EXPECT_EQ(form->Differences->Numbers().back().Number, 2);
+    EXPECT_EQ(form->PathSteps->Sentence(), list->topLevelItem(1)->text(2));
 
     const auto chosen = [&] { return form->PathSteps->CurrentStep(); };
     QPushButton* next = nullptr;
@@ -252,7 +253,7 @@ protected:
         EXPECT_FALSE(form->ButtonPath->toolTip().isEmpty());
         const QTreeWidgetItem* first = list->topLevelItem(0);
         return {form->ButtonPath->text(), first->text(1) + u'|' + first->text(2),
-                form->PathSteps->findChild<QLabel*>()->text()};
+                form->PathSteps->Note()};
     }
 };
 
