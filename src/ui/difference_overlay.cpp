@@ -12,9 +12,6 @@ namespace qv {
 namespace {
 
 const QColor Marking(255, 140, 0, 110);
-// Apart from the blue and red of numbers on the board, and not bold: not
-// part of the puzzle.
-const QColor Decided(150, 80, 0);
 constexpr double DigitHeight = 0.55;
 
 }  // namespace
@@ -73,7 +70,7 @@ void DifferenceOverlay::paintEvent(QPaintEvent* event)
     font.setBold(false);
     font.setPixelSize(std::max(1, int(cellRect_(numbers_.front().Cell).height() * DigitHeight)));
     painter.setFont(font);
-    painter.setPen(Decided);
+    painter.setPen(QColor(DecidedInk));
     // A path of a large board decides thousands, most of them out of view.
     for (const auto& [cell, k] : numbers_)
         if (const QRect box = cellRect_(cell); event->rect().intersects(box))

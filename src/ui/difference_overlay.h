@@ -4,12 +4,17 @@
 #include "ui/path_steps.h"
 
 #include <QRect>
+#include <QRgb>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
 namespace qv {
+
+// The numbers a solving path has decided: apart from the blue and red of
+// numbers on the board, and not bold, as no part of the puzzle.
+inline constexpr QRgb DecidedInk = qRgb(150, 80, 0);
 
 // Marks cells over the board's image without touching its drawing: the
 // cells where two solutions of the board being composed differ, or the

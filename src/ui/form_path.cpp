@@ -66,6 +66,8 @@ void TFormMain::DropPath()
 
 void TFormMain::ButtonPathClick()
 {
+    // The outline of a step shown before is not left standing while the board is weighed again.
+    ClosePath();
     PathPuzzle = DrawnPuzzleOf(*board_);
     PathTicket = PathWork->Request(PathPuzzle);
     PathSteps->Wait();

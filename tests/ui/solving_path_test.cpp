@@ -75,6 +75,19 @@ protected:
         return cells;
     }
 
+    // Whether the numbers decided so far show in the cell, over the board's own drawing.
+    bool ShowsDecided(int row, int col)
+    {
+        const QImage shown = form->BoardImageHost->grab().toImage();
+        const QPoint centre = CellPixel(row, col);
+        const int half = form->BoardImage->Unit - 3;
+        for (int y = centre.y() - half; y <= centre.y() + half; ++y)
+            for (int x = centre.x() - half; x <= centre.x() + half; ++x)
+                if (shown.pixel(x, y) == DecidedInk)
+                    return true;
+        return false;
+    }
+
     std::vector<TColor> Pixels() const
     {
         std::vector<TColor> pixels;
@@ -145,6 +158,8 @@ TEST_F(SolvingPathTest, SteppingOutlinesTheStepAndShowsWhatIsDecidedSoFar)
     EXPECT_EQ(DecidedShown(), (Cells{{2, 3}, {2, 4}}));
     EXPECT_EQ(form->Differences->Numbers().back().Number, 2);
     EXPECT_EQ(form->PathSteps->Sentence(), list->topLevelItem(1)->text(2));
+    EXPECT_TRUE(ShowsDecided(2, 4));
+    EXPECT_FALSE(ShowsDecided(1, 5)) << "decided by a later step";
 
     const auto chosen = [&] { return form->PathSteps->CurrentStep(); };
     QPushButton* next = nullptr;
@@ -176,6 +191,16 @@ TEST_F(SolvingPathTest, SteppingOutlinesTheStepAndShowsWhatIsDecidedSoFar)
     EXPECT_FALSE(next->isEnabled());
     EXPECT_EQ(DecidedShown().size(), 11u) << "every open cell";
     EXPECT_EQ(Numbers(), numbers) << "the board's own numbers stay as they are";
+}
+
+TEST_F(SolvingPathTest, LeavingComposingEndsThePath)
+{
+    OpenForEditing(UniquePuzzle);
+    QTest::keyClick(OpenPath(), Qt::Key_End);
+    ChooseMenu(1);
+    EXPECT_FALSE(form->PathSteps->isVisible());
+    EXPECT_TRUE(form->Differences->Numbers().empty());
+    EXPECT_EQ(Outlined(HintInk), Cells{});
 }
 
 TEST_F(SolvingPathTest, ClosingRestoresTheBoardExactly)
