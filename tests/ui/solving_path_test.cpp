@@ -193,6 +193,21 @@ TEST_F(SolvingPathTest, SteppingOutlinesTheStepAndShowsWhatIsDecidedSoFar)
     EXPECT_EQ(Numbers(), numbers) << "the board's own numbers stay as they are";
 }
 
+TEST_F(SolvingPathTest, ClosedBeforeItsAnswerComesTheAnswerIsDropped)
+{
+    OpenForEditing(UniquePuzzle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ButtonPath->isEnabled(); }, 60000));
+    Click(form->ButtonPath);
+    QTest::keyClick(form->PathSteps, Qt::Key_Escape);
+    EXPECT_EQ(form->PathTicket, 0u);
+    QTest::qWait(300);
+    EXPECT_FALSE(form->PathSteps->isVisible());
+    EXPECT_EQ(form->PathSteps->StepCount(), 0);
+    EXPECT_EQ(Outlined(HintInk), Cells{});
+    EXPECT_EQ(OpenPath(), form->PathSteps->findChild<QTreeWidget*>());
+    EXPECT_EQ(form->PathSteps->StepCount(), 11) << "asked again, it comes";
+}
+
 TEST_F(SolvingPathTest, LeavingComposingEndsThePath)
 {
     OpenForEditing(UniquePuzzle);
