@@ -135,7 +135,7 @@ TEST_F(SolvingPathTest, ListsEveryStepWithItsTechniqueAndSentence)
     QTreeWidgetItem* second = list->topLevelItem(1);
     EXPECT_EQ(second->text(0), QStringLiteral("2"));
     EXPECT_EQ(second->text(1), QStringLiteral("部屋で唯一の場所"));
-    EXPECT_FALSE(second->text(2).isEmpty());
+    EXPECT_EQ(second->text(2), QStringLiteral("２行４列は２です．この部屋で２が入るのはここだけです．"));
     EXPECT_EQ(list->topLevelItem(10)->text(0), QStringLiteral("11"));
     EXPECT_EQ(form->PathSteps->CurrentStep(), 0) << "the first step is shown at once";
     EXPECT_EQ(form->PathSteps->Sentence(), list->topLevelItem(0)->text(2)) << "whole, under the list";
