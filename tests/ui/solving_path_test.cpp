@@ -25,6 +25,26 @@ const std::string UniquePuzzle = "   4   5\r\n"
                                  "| |4|5 1 2|\r\n"
                                  "+-+-+-----+\r\n";
 
+// 8 x 8 with one solution, where the deductions stop with 32 cells open.
+const std::string PuzzleNeedingSearch = "   8   8\r\n"
+                                        "+---+---+-+-----+\r\n"
+                                        "|  1|  4| |    2|\r\n"
+                                        "|   |   | +-+-+ |\r\n"
+                                        "|2  |   |   |6| |\r\n"
+                                        "|   | +-+-+-+ +-+\r\n"
+                                        "|   | |   |  4  |\r\n"
+                                        "+-+-+ | +-+   +-+\r\n"
+                                        "|7|   | |2   1| |\r\n"
+                                        "| +---+ +-+ +-+ |\r\n"
+                                        "|1    |   | |   |\r\n"
+                                        "| +---+---+-+   |\r\n"
+                                        "| |   |8 9|    1|\r\n"
+                                        "| +-+ |   +---+ |\r\n"
+                                        "|   | |    3 5| |\r\n"
+                                        "+---+-+ +---+ +-+\r\n"
+                                        "|2  |   |   | | |\r\n"
+                                        "+---+---+---+-+-+\r\n";
+
 using Cells = std::vector<std::pair<int, int>>;
 
 class SolvingPathTest : public FormTest {
@@ -140,6 +160,14 @@ TEST_F(SolvingPathTest, ListsEveryStepWithItsTechniqueAndSentence)
     EXPECT_EQ(form->PathSteps->CurrentStep(), 0) << "the first step is shown at once";
     EXPECT_EQ(form->PathSteps->Sentence(), list->topLevelItem(0)->text(2)) << "whole, under the list";
     EXPECT_TRUE(list->hasFocus()) << "for Up and Down";
+}
+
+TEST_F(SolvingPathTest, APathThatNeedsSearchSaysWhereItStops)
+{
+    OpenForEditing(PuzzleNeedingSearch);
+    OpenPath();
+    EXPECT_EQ(form->PathSteps->StepCount(), 28);
+    EXPECT_EQ(form->PathSteps->Note(), QStringLiteral("この先は規則だけでは決まらず，探索が要ります．"));
 }
 
 TEST_F(SolvingPathTest, SteppingOutlinesTheStepAndShowsWhatIsDecidedSoFar)
