@@ -8,6 +8,7 @@
 #include "ui/sentence_words.h"
 
 #include <QCoreApplication>
+#include <QStyle>
 
 namespace qv {
 
@@ -72,9 +73,11 @@ void TFormMain::ButtonPathClick()
     PathTicket = PathWork->Request(PathPuzzle);
     PathSteps->Wait();
     if (!PathSteps->isVisible()) {
-        // At the foot of the board, where it hides the least of a fitted board.
+        // At the foot of the board, where it hides the least of a fitted
+        // board; its frame, not known before it shows, is allowed for.
         const QPoint corner = PanelImage->mapToGlobal(PanelImage->rect().bottomLeft());
-        PathSteps->move(corner.x() + TrackBarUnit->width(), corner.y() - PathSteps->frameGeometry().height());
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        PathSteps->move(corner.x() + TrackBarUnit->width(), corner.y() - PathSteps->height() - titleBar);
     }
     PathSteps->show();
     PathSteps->raise();

@@ -309,11 +309,17 @@ class SpokenPathTest : public SolvingPathTest {
 protected:
     WindowLanguage language{QLocale(Language)};
 
-    // The button, the list's first line and its note, with every button shown whole.
+    // The button, the list's first line and its note, on the client area of
+    // a 1280 x 800 screen: every button shown whole, the list over the
+    // board and clear of the panels.
     std::tuple<QString, QString, QString> PathAsShown()
     {
+        form->resize(1280, 720);
         OpenForEditing(UniquePuzzle);
         QTreeWidget* list = OpenPath();
+        const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint()), widget->size()); };
+        EXPECT_TRUE(global(form->PanelImage).contains(form->PathSteps->geometry()));
+        EXPECT_FALSE(form->PathSteps->geometry().intersects(global(form->PanelMain)));
         QList<QPushButton*> buttons = form->PathSteps->findChildren<QPushButton*>();
         buttons.push_back(form->ButtonPath);
         for (const QPushButton* button : buttons)
