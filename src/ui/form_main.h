@@ -233,6 +233,10 @@ public:
     std::uint64_t PathTicket = 0;   // of the path awaited; 0 when none is
     Puzzle PathPuzzle;
     SolvingPath PathShown;
+    // The board's origin before a step out of view moved it, and where
+    // the last such move left it.
+    std::optional<TPoint> PathViewFrom;
+    TPoint PathViewTo;
     void BuildPathControl();
     // Enabled for a puzzle with one solution only.
     void OfferPath(const ComposingVerdict& verdict);
@@ -241,6 +245,11 @@ public:
     void ButtonPathClick();
     void ShowPath(std::uint64_t ticket, const SolvingPath& path);
     void ShowPathStep(int step);
+    // Brings the step's cells into view when none of them is.
+    void FollowPathStep(const std::vector<CellPos>& cells);
+    // Closing the list puts the view back where it was; a change to the
+    // board, made where the user looks, leaves it.
+    void PutPathViewBack();
     void ClosePath();
 
     // Printing, a PDF and the clipboard, from a menu under the view's button.

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -48,7 +50,10 @@ void TFormMain::BuildPathControl()
     connect(ButtonPath, &QAbstractButton::clicked, this, [this] { Guard([this] { ButtonPathClick(); }); });
     PathSteps = new PathList(this);
     connect(PathSteps, &PathList::StepChosen, this, [this](int step) { Guard([this, step] { ShowPathStep(step); }); });
-    connect(PathSteps, &QDialog::finished, this, [this] { ClosePath(); });
+    connect(PathSteps, &QDialog::finished, this, [this] {
+        PutPathViewBack();
+        ClosePath();
+    });
     PathWork = std::make_unique<PathWorker>(
         *this, WorkOutPath, [this](std::uint64_t ticket, const SolvingPath& path) { ShowPath(ticket, path); });
 }
@@ -67,7 +72,8 @@ void TFormMain::DropPath()
 
 void TFormMain::ButtonPathClick()
 {
-    // The outline of a step shown before is not left standing while the board is weighed again.
+    // Asked again, the list starts over from the board as it was.
+    PutPathViewBack();
     ClosePath();
     PathPuzzle = DrawnPuzzleOf(*board_);
     PathTicket = PathWork->Request(PathPuzzle);
@@ -108,6 +114,29 @@ void TFormMain::ShowPathStep(int step)
     for (const CellPos cell : outline.Changed)
         Highlight(cell, CellHighlight::Hint);
     Differences->ShowNumbers(outline.Decided);
+    FollowPathStep(outline.Changed);
+}
+
+void TFormMain::FollowPathStep(const std::vector<CellPos>& cells)
+{
+    const QRect image(0, 0, BoardImage->Width(), BoardImage->Height());
+    const auto centre = [this](CellPos cell) {
+        return std::pair(2.0 * cell.Col - 1 - board_->ColCount, 2.0 * cell.Row - 1 - board_->RowCount);
+    };
+    const auto inView = [&](CellPos cell) {
+        const auto [x, y] = centre(cell);
+        const TPoint from = BoardImage->WorldToPixel(x - 1, y - 1);
+        const TPoint to = BoardImage->WorldToPixel(x + 1, y + 1);
+        return image.contains(QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y)).normalized());
+    };
+    if (cells.empty() || std::ranges::any_of(cells, inView))
+        return;
+    if (!PathViewFrom)
+        PathViewFrom = TPoint{BoardImage->OriginX, BoardImage->OriginY};
+    const auto [x, y] = centre(cells.front());
+    view_->PanTo(x, y);
+    DrawBoard();
+    PathViewTo = {BoardImage->OriginX, BoardImage->OriginY};
 }
 
 void TFormMain::ClosePath()
@@ -120,6 +149,17 @@ void TFormMain::ClosePath()
     PathShown = {};
     ClearHighlights();
     Differences->Clear();
+    PathViewFrom.reset();
+}
+
+void TFormMain::PutPathViewBack()
+{
+    // Unless the user has moved the view since the path did.
+    if (!PathViewFrom || PathViewTo != TPoint{BoardImage->OriginX, BoardImage->OriginY})
+        return;
+    BoardImage->SetOrigin(PathViewFrom->X, PathViewFrom->Y);
+    view_->SyncScrollBars();
+    DrawBoard();
 }
 
 }  // namespace qv

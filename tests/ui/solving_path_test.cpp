@@ -221,6 +221,38 @@ TEST_F(SolvingPathTest, SteppingOutlinesTheStepAndShowsWhatIsDecidedSoFar)
     EXPECT_EQ(Numbers(), numbers) << "the board's own numbers stay as they are";
 }
 
+// Zoomed in on a small window, so that most steps lie out of view at first.
+TEST_F(SolvingPathTest, TheViewFollowsTheStepsAndComesBack)
+{
+    form->resize(640, 480);
+    OpenForEditing(PuzzleNeedingSearch);
+    form->TrackBarUnit->setValue(LargestZoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ButtonPath->isEnabled(); }, 60000));
+    const auto origin = [&] { return std::pair(form->BoardImage->OriginX, form->BoardImage->OriginY); };
+    const auto before = origin();
+    const auto pixels = Pixels();
+    QTreeWidget* list = OpenPath();
+    bool moved = false;
+    for (int step = 0; step < form->PathSteps->StepCount(); ++step) {
+        form->PathSteps->ChooseStep(step);
+        EXPECT_FALSE(Outlined(HintInk).empty()) << "step " << step + 1 << " in view";
+        moved = moved || origin() != before;
+    }
+    ASSERT_TRUE(moved) << "some step lay out of view";
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(origin(), before);
+    EXPECT_TRUE(Pixels() == pixels) << "every pixel as before";
+
+    // Moved by the user meanwhile, the view stays where the user put it.
+    list = OpenPath();
+    QTest::keyClick(list, Qt::Key_End);
+    ASSERT_NE(origin(), before);
+    QTest::keyClick(form.get(), TFormMain::FitKey);
+    const auto fitted = origin();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(origin(), fitted);
+}
+
 TEST_F(SolvingPathTest, ClosedBeforeItsAnswerComesTheAnswerIsDropped)
 {
     OpenForEditing(UniquePuzzle);
