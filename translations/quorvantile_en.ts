@@ -365,6 +365,73 @@
     </message>
 </context>
 <context>
+    <name>SolvingPath</name>
+    <message>
+        <source>%1手で解けます．</source>
+        <translation>Solved in %1 steps.</translation>
+    </message>
+    <message>
+        <source>この先は規則だけでは決まらず，探索が要ります．</source>
+        <translation>Beyond this step no deduction decides a cell: the rest needs search.</translation>
+    </message>
+    <message>
+        <source>時間内に解き方が求まりませんでした．</source>
+        <translation>The solving path was not worked out in time.</translation>
+    </message>
+    <message>
+        <source>解き方</source>
+        <translation>Solving path</translation>
+    </message>
+    <message>
+        <source>唯一解の問題を規則で一手ずつ解く道筋を一覧にし，選んだ手を盤に囲んで示す．問題は変わらない．</source>
+        <translation>Lists how a puzzle with one solution is solved, one deduction at a time, and outlines the chosen step on the board. The puzzle is not changed.</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>技法</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>決まること</source>
+        <translation>Deduction</translation>
+    </message>
+    <message>
+        <source>一行が一手．行をクリックするか上下の矢印キーで選ぶと，盤にその手が囲まれる．</source>
+        <translation>One line per step. Click a line or choose it with the Up and Down keys to have the step outlined on the board.</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>一つ前の手を示す（↑）．</source>
+        <translation>Shows the step before (Up).</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>次の手を示す（↓）．</source>
+        <translation>Shows the next step (Down).</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>一覧を閉じ，盤を元の表示に戻す（Esc）．</source>
+        <translation>Closes the list; the board shows as it was (Esc).</translation>
+    </message>
+    <message>
+        <source>解き方を検討中…</source>
+        <translation>Working out the solving path…</translation>
+    </message>
+</context>
+<context>
     <name>Tips</name>
     <message>
         <source>判定：盤を変えるたびに，「問題」の欄の下で解を調べ直す．「解なし」には理由が，「唯一解」には難易度（初級から最上級）が付く．</source>
@@ -477,6 +544,10 @@
     <message>
         <source>「一手戻る」で戻した手をもう一度入れる（Ctrl+Y）．</source>
         <translation>Makes a move taken back by Undo again (Ctrl+Y).</translation>
+    </message>
+    <message>
+        <source>解き方：「唯一解」のとき，規則で一手ずつ解く道筋を一覧にする．行を選ぶ（クリック，↑↓，前へ・次へ）と，その手で決まるマスを緑，手が使うマスを青で囲み，そこまでに決まった数を茶色で示す．Escか閉じるで盤は元どおり．</source>
+        <translation>Solving path: with &quot;One solution&quot;, lists how the puzzle is solved one deduction at a time. Choosing a line (click, Up and Down, Previous and Next) outlines in green the cells the step decides, in blue the cells it uses, and shows in brown the numbers decided so far. Esc or Close leaves the board as it was.</translation>
     </message>
 </context>
 <context>

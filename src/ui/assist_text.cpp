@@ -20,8 +20,6 @@ QString Count(std::size_t n)
     return AssistText(QT_TRANSLATE_NOOP("Assist", "%1個")).arg(SentenceNumber(int(n)));
 }
 
-Language SentenceLanguage() { return WindowLanguage::SpeaksEnglish() ? Language::English : Language::Japanese; }
-
 // The deciding step, after the hardest step that led to it, if any.
 QString DeductionText(const Hint& hint, int cols)
 {

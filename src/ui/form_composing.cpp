@@ -8,7 +8,7 @@
 #include "ui/board_image_widget.h"
 #include "ui/difference_overlay.h"
 #include "ui/verdict_worker.h"
-#include "ui/window_language.h"
+#include "ui/sentence_words.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -37,13 +37,6 @@ constexpr std::array<const char*, 4> GradeTexts{QT_TRANSLATE_NOOP("Composing", "
                                                 QT_TRANSLATE_NOOP("Composing", "最上級")};
 
 QString GradeText(Grade grade) { return Text(GradeTexts[std::size_t(grade)]); }
-
-QString TechniqueName(Technique technique)
-{
-    const TechniqueInfo& info = InfoOf(technique);
-    const std::string_view name = WindowLanguage::SpeaksEnglish() ? info.EnglishName : info.JapaneseName;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
 
 QString CellText(const CellPos& cell) { return QStringLiteral("(%1, %2)").arg(cell.Row).arg(cell.Col); }
 
@@ -128,12 +121,14 @@ void TFormMain::BuildVerdictPanel()
     connect(ButtonGenerate, &QAbstractButton::clicked, this, [this] { ButtonGenerateClick(); });
     GenerateWork = std::make_unique<GeneratorWorker>(
         *this, MakePuzzle, [this](std::uint64_t ticket, const MadePuzzle& made) { ShowGenerated(ticket, made); });
+    BuildPathControl();
 }
 
 void TFormMain::RequestVerdict()
 {
     const bool editing = board_->AppMode == Mode::Edit;
     PanelVerdict->setVisible(editing);
+    DropPath();
     // Whatever changed the board also ends a puzzle being made for it.
     GenerateWork->Cancel();
     GenerateTicket = 0;
@@ -159,6 +154,7 @@ void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdic
     if (verdict.Hardest)
         level += QStringLiteral("\n") + Text(QT_TRANSLATE_NOOP("Composing", "（%1）")).arg(TechniqueName(*verdict.Hardest));
     LabelVerdict->setText(VerdictText(verdict.Result) + level);
+    OfferPath(verdict);
     if (verdict.Result.Outcome == Verdict::Several) {
         VerdictSolutions = verdict.Result.Solutions;
         ButtonDiffer->setEnabled(true);

@@ -17,6 +17,8 @@
 #include "ui/error_text.h"
 #include "ui/game_saver.h"
 #include "ui/number_keys.h"
+#include "ui/path_list.h"
+#include "ui/path_worker.h"
 #include "ui/verdict_worker.h"
 #include "view/board_geometry.h"
 #include "view/board_renderer.h"
@@ -222,6 +224,33 @@ public:
     void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
     // The size of the list of givens for a cell, from its room as drawn.
     int EditListSize(int row, int col) const;
+    // The solving path of a puzzle with one solution, stepped through in a
+    // list while the board outlines each step and shows the numbers decided
+    // so far; the board itself is never changed.
+    TButton* ButtonPath = nullptr;
+    PathList* PathSteps = nullptr;
+    std::unique_ptr<PathWorker> PathWork;
+    std::uint64_t PathTicket = 0;   // of the path awaited; 0 when none is
+    Puzzle PathPuzzle;
+    SolvingPath PathShown;
+    // The board's origin before a step out of view moved it, and where
+    // the last such move left it.
+    std::optional<TPoint> PathViewFrom;
+    TPoint PathViewTo;
+    void BuildPathControl();
+    // Enabled for a puzzle with one solution only.
+    void OfferPath(const ComposingVerdict& verdict);
+    // A changed board ends the path, shown or awaited.
+    void DropPath();
+    void ButtonPathClick();
+    void ShowPath(std::uint64_t ticket, const SolvingPath& path);
+    void ShowPathStep(int step);
+    // Brings the step's cells into view when none of them is.
+    void FollowPathStep(const std::vector<CellPos>& cells);
+    // Closing the list puts the view back where it was; a change to the
+    // board, made where the user looks, leaves it.
+    void PutPathViewBack();
+    void ClosePath();
 
     // Printing, a PDF and the clipboard, from a menu under the view's button.
     TButton* ButtonShare = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace qv {
 
 QString AssistText(const char* japanese)
@@ -19,6 +21,15 @@ QString SentenceNumber(int k)
     for (QChar& digit : digits)
         digit = QChar(u'０' + (digit.unicode() - u'0'));
     return digits;
+}
+
+Language SentenceLanguage() { return WindowLanguage::SpeaksEnglish() ? Language::English : Language::Japanese; }
+
+QString TechniqueName(Technique technique)
+{
+    const TechniqueInfo& info = InfoOf(technique);
+    const std::string_view name = SentenceLanguage() == Language::English ? info.EnglishName : info.JapaneseName;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 }  // namespace qv

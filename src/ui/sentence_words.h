@@ -1,5 +1,8 @@
 #pragma once
 
+#include "solver/step_sentence.h"
+#include "solver/technique.h"
+
 #include <QString>
 
 namespace qv {
@@ -11,5 +14,10 @@ QString AssistText(const char* japanese);
 // k as the window's language writes numbers in a sentence: full-width
 // digits in Japanese.
 QString SentenceNumber(int k);
+
+// The language of the solver's step sentences that the window speaks.
+Language SentenceLanguage();
+// A deduction's name in the window's language.
+QString TechniqueName(Technique technique);
 
 }  // namespace qv
