@@ -100,10 +100,10 @@ GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)
     return game;
 }
 
-std::size_t ReplayGameInProgress(Board& board, GameState& state, GameWindow& window, const GameInProgress& game)
+PuzzleRead ReadGameLines(const GameInProgress& game)
 {
     try {
-        return ReadPuzzleText(board, state, window, game.GameLines, true);
+        return ReadPuzzleText(game.GameLines, true);
     } catch (const TextLineError<RangeError>& error) {
         throw InGameInProgress(error, game.LinesBeforeGame);
     } catch (const TextLineError<OverflowError>& error) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/game_state.h"
-#include "files/game_window.h"
+#include "files/puzzle_reader.h"
 #include "files/pencil_marks_file.h"
 #include "model/board.h"
 #include "model/pencil_marks.h"
@@ -33,12 +33,12 @@ std::string CurrentGameText(const Board& board, const PencilMarks& marks, const 
 
 // Throws TextLineError<ConversionError> (GameInProgress) for a text that
 // is no game in progress; the game lines themselves are read by
-// ReplayGameInProgress.
+// ReadGameLines.
 GameInProgress ReadGameInProgress(const std::vector<std::string>& lines);
 
 // Reads the game lines as a saved game is read (ReadPuzzleText with its
 // play log); an error names the line of the game in progress where it was
 // found, as a TextLineError (GameInProgress) of the same kind.
-std::size_t ReplayGameInProgress(Board& board, GameState& state, GameWindow& window, const GameInProgress& game);
+PuzzleRead ReadGameLines(const GameInProgress& game);
 
 }  // namespace qv

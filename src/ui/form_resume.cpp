@@ -6,7 +6,6 @@
 #include "disk/escaped_text.h"
 #include "disk/safe_save.h"
 #include "files/best_time_records.h"
-#include "files/captions.h"
 #include "files/game_in_progress.h"
 #include "files/kept_games.h"
 #include "files/puzzle_naming.h"
@@ -68,20 +67,23 @@ bool TFormMain::OfferKeptGame(const std::string& path)
     const std::string& ownPath = saver_->Path();
     if (!TakeKeptGame(path, ownPath))
         return false;
+    std::optional<PuzzleRead> read;
     try {
-        ReplayGameInProgress(*board_, State, *this, game);
+        read = ReadGameLines(game);
     } catch (const std::exception& e) {
         SetAside(ownPath, e);
         return false;
     }
+    ShowRead(*read);
     MemoMondai = game.GameLines;
-    history_->Restart();
-    PutMarks(*board_, *marks_, game.Marks);
+    session_->Restart();
+    session_->TakeNotes({game.Marks, game.Assisted});
     NameResumedPuzzle(game.PuzzleName);
-    assisted_ = game.Assisted;
     RadioGroupMenu->SetItemIndex(1);
     RadioGroupMenuClick();
-    ButtonMask(459);   // as after Pause: Continue counts on from the kept time
+    // As after Pause: Continue counts on from the kept time.
+    session_->Pause();
+    ShowButtons();
     DrawBoard();
     // Kept, but in no file of the player's: leaving it asks first.
     State.UnsavedChanges = true;
@@ -109,11 +111,12 @@ void TFormMain::NameResumedPuzzle(const std::string& name)
     }
     try {
         LoadRecords(State);
-        SetPuzzleName(State, *this, name);
+        session_->Name(name);
+        ShowTitle();
     } catch (const std::exception& e) {
         State.PuzzleName = PuzzleNameFromPath(name);
         State.BestTime = NoRecordTime;
-        SetTitle(TitleText(State.PuzzleName, State.BestTime));
+        ShowTitle();
         SetStatus(tr("%1 ゲームは続けられます．記録は解き終えたときに使います．").arg(ErrorText(e)));
     }
 }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -38,11 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.PuzzleName != game.PuzzleName || again.Assisted != game.Assisted || again.GameLines != game.GameLines ||
         !SameMarks(again.Marks, game.Marks))
         std::abort();
-    static qv::NullGameWindow window;
-    static auto board = std::make_unique<qv::Board>(window);
-    qv::GameState state;
     try {
-        qv::ReadPuzzleText(*board, state, window, game.GameLines, true);
+        qv::ReadGameLines(game);
     } catch (const qv::RangeError&) {
     } catch (const qv::OverflowError&) {
     }

@@ -4,7 +4,7 @@
 #include "files/text_file.h"
 #include "model/board_fixture.h"
 #include "model/errors.h"
-#include "recording_window.h"
+#include "model/board_fixture.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -136,8 +136,8 @@ TEST_F(MarksFileTest, MarksGoOnlyToEmptyCellsOfTheBoard)
 
 TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
 {
-    RecordingWindow window;
-    auto board = MakeBoard(window, {"aab", "ccb"});
+    RecordingObserver observer;
+    auto board = MakeBoard(observer, {"aab", "ccb"});
     board->AppMode = Mode::Play;
     board->PlaceNumber(1, 1, 2);
     board->PlaceNumber(2, 1, 1);
@@ -154,10 +154,13 @@ TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
     ASSERT_EQ(game.Marks.size(), 1u);
     EXPECT_EQ(game.Marks[0].Marks, SetOf({1, 14}));
 
-    auto again = MakeBoard(window, {"a"});
-    GameState readState;
-    ReadPuzzleText(*again, readState, window, game.GameLines, true);
-    EXPECT_EQ(readState.ElapsedSeconds, 125);
+    const PuzzleRead read = ReadGameLines(game);
+    ASSERT_TRUE(read.Log);
+    EXPECT_EQ(read.Log->Seconds, 125);
+    auto again = MakeBoard(observer, {"a"});
+    LayPuzzle(*again, read);
+    again->AppMode = Mode::Play;
+    ReplayMoves(*again, *read.Log);
     EXPECT_EQ(again->MoveCount, 2);
     EXPECT_EQ(again->Cell(2, 1).Number, 1);
 }
@@ -191,11 +194,8 @@ TEST(GameInProgressTest, AnErrorInTheGameNamesTheLineOfTheFile)
 {
     const std::vector<std::string> lines{"Quorvantile game in progress 1", "name x", "assisted 0", "marks 1", "1 1 1",
                                          "game", "   1   1", "+-+", "| |", "+-+", "   1 0", "   1   5   1"};
-    RecordingWindow window;
-    auto board = MakeBoard(window, {"a"});
-    GameState state;
     try {
-        ReplayGameInProgress(*board, state, window, ReadGameInProgress(lines));
+        ReadGameLines(ReadGameInProgress(lines));
         ADD_FAILURE() << "a move outside the board was read";
     } catch (const TextLineError<RangeError>& e) {
         EXPECT_EQ(e.Text, TextOf::GameInProgress) << e.what();

@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-#include "files/captions.h"
 #include "files/puzzle_writer.h"
 #include "ui/tips_overlay.h"
 #include "view/board_renderer.h"
@@ -19,6 +18,35 @@ namespace qv::test {
 namespace {
 
 using WindowTest = FormTest;
+
+std::string NoRecordTitle(const std::string& name)
+{
+    return "ソラネパズル　カルネド　　　" + name + "     60000分 0秒";
+}
+
+// Minutes fill their field and widen beyond it; seconds take two places.
+TEST_F(WindowTest, ClockAndTitleFieldsWidenForLargeNumbers)
+{
+    struct Case {
+        std::int32_t seconds;
+        const char* clock;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "   0分 0秒", "ソラネパズル　カルネド　　　         0分 0秒"},
+        {61, "   1分 1秒", "ソラネパズル　カルネド　　　         1分 1秒"},
+        {600000, "10000分 0秒", "ソラネパズル　カルネド　　　     10000分 0秒"},
+        {2147483647, "35791394分 7秒", "ソラネパズル　カルネド　　　  35791394分 7秒"},
+    };
+    form->State.PuzzleName.clear();
+    for (const Case& c : cases) {
+        form->ShowClock(c.seconds);
+        EXPECT_EQ(form->PanelTime->Caption().toStdString(), c.clock);
+        form->State.BestTime = c.seconds;
+        form->ShowTitle();
+        EXPECT_EQ(form->windowTitle().toStdString(), c.title);
+    }
+}
 
 TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
 {
@@ -110,7 +138,7 @@ TEST_F(WindowTest, NewPuzzleOfEachSize)
         EXPECT_EQ(board().RowCount, c.rows);
         EXPECT_EQ(board().ColCount, c.cols);
         EXPECT_EQ(form->State.PuzzleName, c.name);
-        EXPECT_EQ(form->windowTitle().toStdString(), TitleText(c.name, 3600000));
+        EXPECT_EQ(form->windowTitle().toStdString(), NoRecordTitle(c.name));
         // The empty board: the frame at its corner, the board colour inside.
         EXPECT_EQ(PixelColor(CellPixel(c.rows, c.cols)), BoardColor) << c.name;
 
@@ -162,7 +190,7 @@ TEST_F(WindowTest, SavedPuzzleReopensForEditingAndForSolving)
     Click(form->ButtonOpenAll);
     EXPECT_EQ(board().AppMode, Mode::Idle);
     EXPECT_EQ(EnabledMask(), 267);
-    EXPECT_EQ(form->windowTitle().toStdString(), TitleText("Quorvantile001", 3600000));
+    EXPECT_EQ(form->windowTitle().toStdString(), NoRecordTitle("Quorvantile001"));
 }
 
 TEST_F(WindowTest, SavedGameKeepsItsMovesAndTime)
