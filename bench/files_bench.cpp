@@ -73,10 +73,9 @@ void GameInProgressOfLargestGame(benchmark::State& state)
 {
     qv::NullBoardObserver observer;
     const auto game = LargestGame(observer);
-    const qv::PencilMarks marks;
     const qv::GameState gameState;
     for (auto _ : state)
-        benchmark::DoNotOptimize(qv::CurrentGameText(*game, marks, gameState, false));
+        benchmark::DoNotOptimize(qv::CurrentGameText(*game, gameState, {}));
 }
 BENCHMARK(GameInProgressOfLargestGame)->Unit(benchmark::kMillisecond);
 

@@ -155,12 +155,12 @@ GameNotes GameSession::Notes() const
 void GameSession::TakeNotes(const GameNotes& notes)
 {
     PutMarks(*board_, *marks_, notes.Marks);
-    helped_ = notes.Assisted;
+    helped_ = notes.Helped;
 }
 
 std::string GameSession::InProgressText() const
 {
-    return CurrentGameText(*board_, *marks_, state_, helped_);
+    return CurrentGameText(*board_, state_, Notes());
 }
 
 }  // namespace qv

@@ -77,7 +77,7 @@ bool TFormMain::OfferKeptGame(const std::string& path)
     ShowRead(*read);
     MemoMondai = game.GameLines;
     session_->Restart();
-    session_->TakeNotes({game.Marks, game.Assisted});
+    session_->TakeNotes(game.Notes);
     NameResumedPuzzle(game.PuzzleName);
     RadioGroupMenu->SetItemIndex(1);
     RadioGroupMenuClick();

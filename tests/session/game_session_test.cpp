@@ -202,7 +202,7 @@ TEST_F(GameSessionTest, NotesGoWithTheGameAndStartingAgainDropsThem)
     const GameNotes notes = session.Notes();
     ASSERT_EQ(notes.Marks.size(), 1u) << "a filled cell keeps no marks";
     EXPECT_EQ(notes.Marks[0].Marks, SetOf({1, 4}));
-    EXPECT_TRUE(notes.Assisted);
+    EXPECT_TRUE(notes.Helped);
     session.Start();
     EXPECT_TRUE(session.Notes().Marks.empty());
     EXPECT_FALSE(session.Helped());

@@ -39,7 +39,7 @@ TEST_F(FinishedGameTest, AResumedGameThatIsSolvedGoesNoFurther)
     Solve();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000));
     // As an earlier version could leave it.
-    const std::string kept = CurrentGameText(board(), form->Marks(), form->State, false);
+    const std::string kept = CurrentGameText(board(), form->State, {});
     WriteFile(QString::fromStdString(form->GameInProgressPath()), kept);
 
     Reopen({true});
