@@ -22,6 +22,21 @@ std::uint16_t GameSession::Buttons() const
     return board_->IsSolved() ? std::uint16_t(mask & ~ButtonBit::Continue) : mask;
 }
 
+bool GameSession::StartLosesMoves() const
+{
+    return board_->MoveCount > 0 && state_.UnsavedChanges;
+}
+
+bool GameSession::SolvedWhileRunning() const
+{
+    return board_->AppMode == Mode::Play && clock_.Running() && board_->IsSolved();
+}
+
+bool GameSession::WorthKeeping() const
+{
+    return (board_->MoveCount > 0 || !marks_->Empty()) && !board_->IsSolved();
+}
+
 void GameSession::Compose()
 {
     board_->AppMode = Mode::Edit;
@@ -72,6 +87,11 @@ void GameSession::Restart()
     helped_ = false;
 }
 
+void GameSession::LoadRecords()
+{
+    qv::LoadRecords(state_);
+}
+
 void GameSession::Name(const std::string& path)
 {
     SetPuzzleName(state_, path);
@@ -105,6 +125,15 @@ void GameSession::Resume()
 Refusal GameSession::Place(int row, int col, int k)
 {
     return history_->PlaceNumber(row, col, k);
+}
+
+std::optional<Refusal> GameSession::Type(int row, int col, int k)
+{
+    if (k > 0 && k != board_->CurrentNumber)
+        board_->SelectNumber(k);
+    if (k > 0 && board_->Cell(row, col).Number == k)
+        return std::nullopt;
+    return Place(row, col, k);
 }
 
 bool GameSession::ToggleMark(int row, int col, int k)

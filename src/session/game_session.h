@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -42,6 +43,15 @@ public:
     // The buttons the window enables: those of the phase, but a solved
     // board goes on no more.
     std::uint16_t Buttons() const;
+    // Starting again would drop moves that no file holds.
+    bool StartLosesMoves() const;
+    // A board found solved while the clock runs (a puzzle of givens alone
+    // after Start, a resumed game undone back to its solution) is to be
+    // finished before any other move; once finished, moves go on with the
+    // clock stopped.
+    bool SolvedWhileRunning() const;
+    // There is a game to come back to: a move or a mark on a board not solved.
+    bool WorthKeeping() const;
 
     void Compose();
     void ChooseSolving();
@@ -57,6 +67,8 @@ public:
     void Open(const PuzzleRead& puzzle);
     // The history starts from the moves on the board.
     void Restart();
+    // The records file, read or created.
+    void LoadRecords();
     // Names the puzzle after a path and looks up its best time.
     void Name(const std::string& path);
 
@@ -67,6 +79,10 @@ public:
 
     // A move of the player's, with the marks it clears; a refusal says why.
     Refusal Place(int row, int col, int k);
+    // A number typed for a cell: it becomes the current number, as choosing
+    // it would, and then goes to the cell. Unlike a click it never takes the
+    // same number back: nothing when the cell holds it already.
+    std::optional<Refusal> Type(int row, int col, int k);
     bool ToggleMark(int row, int col, int k);
     void Undo();
     void Redo();

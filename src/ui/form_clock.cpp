@@ -6,8 +6,7 @@ namespace qv {
 
 void TFormMain::ButtonStartClick()
 {
-    if (Model().MoveCount > 0 && State.UnsavedChanges &&
-        !boxes_->Confirm(tr("最初からやり直しますか ? ")))
+    if (session_->StartLosesMoves() && !boxes_->Confirm(tr("最初からやり直しますか ? ")))
         return;
     // The game given up is not offered back, not even before the next move.
     autosaveTimer_->stop();

@@ -2,7 +2,6 @@
 
 #include "ui/form_main.h"
 
-#include "files/best_time_records.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_reader.h"
 #include "files/text_file.h"
@@ -113,7 +112,7 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 void TFormMain::OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile)
 {
     MemoMondai = std::move(lines);
-    LoadRecords(State);
+    session_->LoadRecords();
     ShowRead(ReadPuzzleText(MemoMondai, tag == 2));
     session_->Restart();
     ClearHighlights();

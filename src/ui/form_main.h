@@ -298,6 +298,7 @@ private:
     // A move of the player's, by click, list or key, through the history;
     // a refusal is shown.
     void PlayMove(int row, int col, int k);
+    void ShowMove(const Refusal& refusal, int row, int col, int k);
     void AfterPlayChange();
     void SetStatus(const QString& text);
     void ShowRefusal(const Refusal& refusal, int row, int col, int k);

@@ -94,15 +94,10 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
         BoardImageHost->repaint();
         return;
     }
-    // As choosing the number and clicking the cell would; emptying keeps
-    // the chosen number.
-    if (entry.Number > 0 && entry.Number != Model().CurrentNumber)
-        Model().SelectNumber(entry.Number);
-    // A digit puts its number; unlike a click it never takes the same
-    // number back, so a key typed twice leaves the cell as it is.
-    if (entry.Number > 0 && Model().Cell(entry.Row, entry.Col).Number == entry.Number)
+    const std::optional<Refusal> refusal = session_->Type(entry.Row, entry.Col, entry.Number);
+    if (!refusal)
         return;
-    PlayMove(entry.Row, entry.Col, entry.Number);
+    ShowMove(*refusal, entry.Row, entry.Col, entry.Number);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
     CheckCompletion();
@@ -110,7 +105,11 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 
 void TFormMain::PlayMove(int row, int col, int k)
 {
-    const Refusal refusal = session_->Place(row, col, k);
+    ShowMove(session_->Place(row, col, k), row, col, k);
+}
+
+void TFormMain::ShowMove(const Refusal& refusal, int row, int col, int k)
+{
     if (!refusal.Refused())
         AfterPlayChange();
     else
@@ -127,10 +126,7 @@ void TFormMain::AfterPlayChange()
 
 bool TFormMain::RefuseOnSolvedBoard()
 {
-    // A board found solved while the clock runs (a puzzle of givens alone
-    // after Start, a resumed game undone back to its solution) is finished
-    // first; once finished, moves go on with the clock stopped.
-    if (Model().AppMode != Mode::Play || !session_->ClockRuns() || !Model().IsSolved())
+    if (!session_->SolvedWhileRunning())
         return false;
     CheckCompletion();
     return true;
@@ -188,8 +184,8 @@ void TFormMain::ClearHighlights()
 
 void TFormMain::AutosaveNow()
 {
-    if ((Model().MoveCount == 0 && Marks().Empty()) || Model().IsSolved())
-        return;   // nothing to come back to, or a game that is over
+    if (!session_->WorthKeeping())
+        return;
     saver_->Save(session_->InProgressText());
 }
 

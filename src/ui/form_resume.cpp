@@ -5,7 +5,6 @@
 
 #include "disk/escaped_text.h"
 #include "disk/safe_save.h"
-#include "files/best_time_records.h"
 #include "files/game_in_progress.h"
 #include "files/kept_games.h"
 #include "files/puzzle_naming.h"
@@ -55,11 +54,9 @@ bool TFormMain::OfferKeptGame(const std::string& path)
                         tr("破棄する"))) {
     case Answer::Later:
         return false;
-    case Answer::Discard: {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    case Answer::Discard:
+        DiscardKeptGame(path);
         return false;
-    }
     case Answer::Yes:
         break;
     }
@@ -93,9 +90,7 @@ bool TFormMain::OfferKeptGame(const std::string& path)
 // Set aside, so that the question does not come back and nothing is lost.
 void TFormMain::SetAside(const std::string& path, const std::exception& error)
 {
-    const std::string aside = SetAsidePath(path);
-    std::error_code ignored;
-    std::filesystem::rename(path, aside, ignored);
+    const std::string aside = qv::SetAside(path);
     boxes_->ShowError(tr("途中のゲームを読めませんでした：%1\n「%2」として残してあります．")
                           .arg(ErrorText(error), QString::fromStdString(PrintablePath(aside))));
 }
@@ -110,7 +105,7 @@ void TFormMain::NameResumedPuzzle(const std::string& name)
         return;
     }
     try {
-        LoadRecords(State);
+        session_->LoadRecords();
         session_->Name(name);
         ShowTitle();
     } catch (const std::exception& e) {
