@@ -61,7 +61,7 @@ TEST_F(FinishedGameTest, AnUndoThatSolvesTheBoardFinishesTheGame)
     Click(form->ButtonUndo);
     EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
     EXPECT_FALSE(form->Timer->isActive());
-    EXPECT_EQ(EnabledMask(), 395);
+    EXPECT_EQ(EnabledButtons(), "New Open Start SaveGame OpenGame");
     EXPECT_TRUE(QFile::exists(Path("Quorvantile7_Kotae.txt"))) << "a first time is a best time";
 }
 
