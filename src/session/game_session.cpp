@@ -43,6 +43,26 @@ void GameSession::Compose()
     phase_ = GamePhase::Composing;
 }
 
+void GameSession::ToggleEdge(int i, int j)
+{
+    constexpr std::uint8_t Thin = 1;
+    constexpr std::uint8_t Thick = 2;
+    std::uint8_t& style = board_->BoardGrid[std::size_t(i)][std::size_t(j)].Style;
+    if (style == Thin || style == Thick)
+        style = style == Thin ? Thick : Thin;
+}
+
+bool GameSession::PlaceGiven(int row, int col, int k)
+{
+    const GridNode before = board_->Cell(row, col);
+    board_->PlaceNumber(row, col, k);
+    const GridNode& after = board_->Cell(row, col);
+    if (after.Number == before.Number && after.Editable == before.Editable)
+        return false;
+    state_.UnsavedChanges = true;
+    return true;
+}
+
 void GameSession::ChooseSolving()
 {
     board_->AppMode = Mode::Idle;

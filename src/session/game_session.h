@@ -31,7 +31,6 @@ public:
     Board& Puzzle() { return *board_; }
     const Board& Puzzle() const { return *board_; }
     const PencilMarks& Marks() const { return *marks_; }
-    PlayHistory& History() { return *history_; }
     const PlayHistory& History() const { return *history_; }
     GameState& Records() { return state_; }
     const GameState& Records() const { return state_; }
@@ -54,6 +53,11 @@ public:
     bool WorthKeeping() const;
 
     void Compose();
+    // Composing: a thin line at node (i, j) becomes thick and a thick one
+    // thin; a cell or corner stays as it is.
+    void ToggleEdge(int i, int j);
+    // A given put in, changed or taken out; false when the cell stays as it was.
+    bool PlaceGiven(int row, int col, int k);
     void ChooseSolving();
     // An empty board of that size.
     void New(BoardSize size);
@@ -87,6 +91,8 @@ public:
     void Undo();
     void Redo();
     void MarkHelped() { helped_ = true; }
+    // A placed number also takes its number off the marks around it.
+    void SetAutoRemoval(bool on) { history_->AutoRemoval = on; }
 
     // True when the board is solved; the clock then stops, and a game
     // solved while it ran is finished.

@@ -189,14 +189,9 @@ void TFormMain::ButtonProposalClick()
 
 void TFormMain::PlaceGiven(int row, int col, int k)
 {
-    const GridNode before = Model().Cell(row, col);
-    Model().PlaceNumber(row, col, k);
-    const GridNode& after = Model().Cell(row, col);
-    // A choice that leaves the cell as it was is no change to save or weigh.
-    if (after.Number == before.Number && after.Editable == before.Editable)
-        return;
-    State.UnsavedChanges = true;
-    RequestVerdict();
+    // A choice that leaves the cell as it was is no change to weigh.
+    if (session_->PlaceGiven(row, col, k))
+        RequestVerdict();
 }
 
 void TFormMain::ButtonGenerateClick()

@@ -145,7 +145,7 @@ void TFormMain::ButtonRedoClick()
 
 void TFormMain::CheckBoxMemoClick()
 {
-    session_->History().AutoRemoval = CheckBoxMemo->isChecked();
+    session_->SetAutoRemoval(CheckBoxMemo->isChecked());
 }
 
 void TFormMain::SetRedoEnabled(bool enabled)

@@ -111,9 +111,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
 void TFormMain::ToggleEdgeRun(NodePos from, NodePos to)
 {
     const auto toggle = [this](int i, int j) {
-        std::uint8_t& style = Model().BoardGrid[std::size_t(i)][std::size_t(j)].Style;
-        if (style == 1 || style == 2)
-            style = std::uint8_t(3 - style);
+        session_->ToggleEdge(i, j);
         DrawEdge(std::uint8_t(i), std::uint8_t(j));
     };
     if (from.Row % 2 == 1) {

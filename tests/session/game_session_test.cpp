@@ -195,6 +195,27 @@ TEST_F(GameSessionTest, ASolvedGameReadKeepsNoRecord)
     EXPECT_FALSE(std::filesystem::exists(RecordsFile));
 }
 
+TEST_F(GameSessionTest, ComposingTogglesLinesAndCountsOnlyGivensThatChange)
+{
+    Read(ExampleLines);
+    session.Compose();
+    const auto style = [&](int i, int j) { return session.Puzzle().BoardGrid[i][j].Style; };
+    ASSERT_EQ(style(1, 2), 1);
+    ASSERT_EQ(style(1, 4), 2);
+    session.ToggleEdge(1, 2);
+    session.ToggleEdge(1, 4);
+    EXPECT_EQ(style(1, 2), 2);
+    EXPECT_EQ(style(1, 4), 1);
+    session.ToggleEdge(1, 1);
+    EXPECT_EQ(style(1, 1), 0) << "a cell";
+
+    EXPECT_FALSE(session.PlaceGiven(1, 2, 2)) << "the given it holds";
+    EXPECT_FALSE(session.Records().UnsavedChanges);
+    EXPECT_TRUE(session.PlaceGiven(1, 1, 3));
+    EXPECT_EQ(session.Puzzle().Cell(1, 1).Number, 3);
+    EXPECT_TRUE(session.Records().UnsavedChanges);
+}
+
 TEST_F(GameSessionTest, NotesGoWithTheGameAndStartingAgainDropsThem)
 {
     Read(GameLines);
