@@ -52,6 +52,7 @@ class TipsOverlay;
 // the board's drawing surface and the view, and shows what the session is.
 class TFormMain : public QWidget, public BoardObserver, public ViewControls {
     Q_OBJECT
+    // First, as the session needs the clock and State is the session's.
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<GameSession> session_;
