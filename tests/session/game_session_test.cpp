@@ -195,6 +195,44 @@ TEST_F(GameSessionTest, ASolvedGameReadKeepsNoRecord)
     EXPECT_FALSE(std::filesystem::exists(RecordsFile));
 }
 
+TEST_F(GameSessionTest, ATypedNumberIsChosenAndNeverTakesItselfBack)
+{
+    Read(ExampleLines);
+    session.Start();
+    ASSERT_TRUE(session.Type(1, 1, 1));
+    EXPECT_EQ(session.Puzzle().CurrentNumber, 1);
+    EXPECT_FALSE(session.Type(1, 1, 1)) << "typed again";
+    EXPECT_EQ(session.Puzzle().Cell(1, 1).Number, 1);
+    const std::optional<Refusal> refused = session.Type(2, 1, 1);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->Refused()) << "a second 1 in the room";
+    ASSERT_TRUE(session.Type(1, 1, 0));
+    EXPECT_EQ(session.Puzzle().Cell(1, 1).Number, 0);
+    EXPECT_EQ(session.Puzzle().CurrentNumber, 1) << "emptying keeps the chosen number";
+}
+
+// What the window asks before it acts: whether a restart loses moves, a
+// board is to be finished first, a game is worth keeping.
+TEST_F(GameSessionTest, TheQuestionsOfAGameOnItsWay)
+{
+    Read(ExampleLines);
+    session.Start();
+    EXPECT_FALSE(session.WorthKeeping()) << "nothing played";
+    ASSERT_TRUE(session.ToggleMark(1, 1, 2));
+    EXPECT_TRUE(session.WorthKeeping()) << "a mark";
+    ASSERT_FALSE(session.Place(1, 1, 1).Refused());
+    EXPECT_FALSE(session.StartLosesMoves()) << "nothing unsaved";
+    session.Records().UnsavedChanges = true;
+    EXPECT_TRUE(session.StartLosesMoves());
+    session.Undo();
+    session.Undo();
+    SolveExample();
+    EXPECT_TRUE(session.SolvedWhileRunning());
+    EXPECT_FALSE(session.WorthKeeping()) << "a game that is over";
+    ASSERT_TRUE(session.Finish());
+    EXPECT_FALSE(session.SolvedWhileRunning()) << "finished, the clock stopped";
+}
+
 TEST_F(GameSessionTest, ComposingTogglesLinesAndCountsOnlyGivensThatChange)
 {
     Read(ExampleLines);
