@@ -14,7 +14,7 @@ void TFormMain::ButtonStartClick()
     session_->Start();
     ClearHighlights();
     DrawBoard();
-    Timer->start();
+    FollowClock();
     ShowButtons();
 }
 
@@ -24,7 +24,7 @@ void TFormMain::ButtonPauseClick()
     FlushWaitingKey();
     DropAssist(AssistDrop::Paused);
     session_->Pause();
-    Timer->stop();
+    FollowClock();
     ShowButtons();
     autosaveTimer_->start();
 }
@@ -32,7 +32,7 @@ void TFormMain::ButtonPauseClick()
 void TFormMain::ButtonContinueClick()
 {
     session_->Resume();
-    Timer->start();
+    FollowClock();
     ShowButtons();
     // Pencil marks are steps of the history too.
     ButtonUndo->setEnabled(session_->History().CanUndo());
@@ -54,6 +54,15 @@ void TFormMain::ButtonUndoClick()
         CheckCompletion();
 }
 
+void TFormMain::FollowClock()
+{
+    // Started only when stopped, so that a tick keeps its second.
+    if (session_->ClockRuns() && !Timer->isActive())
+        Timer->start();
+    else if (!session_->ClockRuns())
+        Timer->stop();
+}
+
 void TFormMain::TimerTimer()
 {
     ShowClock(session_->Tick());
@@ -63,7 +72,7 @@ void TFormMain::CheckCompletion()
 {
     if (!session_->Finish())
         return;
-    Timer->stop();
+    FollowClock();
     // A finished game is not offered back.
     autosaveTimer_->stop();
     saver_->Remove();

@@ -300,6 +300,8 @@ private:
     // a refusal is shown.
     void PlayMove(int row, int col, int k);
     void ShowMove(const Refusal& refusal, int row, int col, int k);
+    // The window's one-second tick runs while the session's clock does.
+    void FollowClock();
     void AfterPlayChange();
     void SetStatus(const QString& text);
     void ShowRefusal(const Refusal& refusal, int row, int col, int k);
