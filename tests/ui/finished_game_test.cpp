@@ -34,6 +34,27 @@ TEST_F(FinishedGameTest, ASolvedGameReadBackGoesNoFurther)
     EXPECT_TRUE(form->ButtonStart->isEnabled());
 }
 
+// Behind the congratulation the player sees the file's board fitted and
+// drawn with every move; once it is closed, the buttons of a game read and
+// the file's time.
+TEST_F(FinishedGameTest, AnAnswerFileIsShownWholeBeforeItIsCongratulated)
+{
+    Click(form->ButtonPause);
+    bool drawn = false;
+    boxes->whileInform = [&] {
+        // Each in the ink of the number chosen when it was placed.
+        drawn = std::ranges::all_of(Solution, [&](const auto& move) {
+            return CellShows(std::get<0>(move), std::get<1>(move), clRed) ||
+                   CellShows(std::get<0>(move), std::get<1>(move), clBlue);
+        });
+    };
+    OpenForSolving("Quorvantile7_Kotae.txt", SavedGame(Solution, 42));
+    ASSERT_EQ(log.informations, std::vector<QString>{CongratulationText});
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
+    EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分42秒"));
+}
+
 TEST_F(FinishedGameTest, AResumedGameThatIsSolvedGoesNoFurther)
 {
     Solve();
