@@ -1,5 +1,4 @@
 #include "files/game_in_progress.h"
-#include "files/game_window.h"
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
@@ -15,9 +14,9 @@ using qv::Board;
 
 // The largest game: 127 x 127 one-cell rooms and a full move log of 1s
 // placed on and taken off every other cell, pass after pass.
-std::unique_ptr<Board> LargestGame(qv::NullGameWindow& window)
+std::unique_ptr<Board> LargestGame(qv::BoardObserver& observer)
 {
-    auto board = std::make_unique<Board>(window);
+    auto board = std::make_unique<Board>(observer);
     board->SetSize(127, 127);
     board->ResetGrid();
     for (int i = 1; i < 254; ++i)
@@ -36,15 +35,17 @@ std::unique_ptr<Board> LargestGame(qv::NullGameWindow& window)
 
 void WriteAndReadBackGame(benchmark::State& state)
 {
-    qv::NullGameWindow window;
-    const auto game = LargestGame(window);
-    auto board = std::make_unique<Board>(window);
+    qv::NullBoardObserver observer;
+    const auto game = LargestGame(observer);
+    auto board = std::make_unique<Board>(observer);
     board->AppMode = qv::Mode::Play;
     qv::GameState gameState;
     const std::string path = (std::filesystem::temp_directory_path() / "qv_files_bench_game.txt").string();
     for (auto _ : state) {
         qv::WritePuzzleFile(*game, gameState, path, true);
-        qv::ReadPuzzleText(*board, gameState, window, qv::LoadTextLines(path), true);
+        const qv::PuzzleRead read = qv::ReadPuzzleText(qv::LoadTextLines(path), true);
+        qv::LayPuzzle(*board, read);
+        qv::ReplayMoves(*board, *read.Log);
     }
     std::filesystem::remove(path);
     if (board->MoveCount != qv::MoveLogCapacity)
@@ -54,13 +55,15 @@ BENCHMARK(WriteAndReadBackGame)->Unit(benchmark::kMillisecond);
 
 void ReadGameText(benchmark::State& state)
 {
-    qv::NullGameWindow window;
-    const auto lines = qv::SplitLines(qv::PuzzleText(*LargestGame(window), 3600, true));
-    auto board = std::make_unique<Board>(window);
+    qv::NullBoardObserver observer;
+    const auto lines = qv::SplitLines(qv::PuzzleText(*LargestGame(observer), 3600, true));
+    auto board = std::make_unique<Board>(observer);
     board->AppMode = qv::Mode::Play;
-    qv::GameState gameState;
-    for (auto _ : state)
-        qv::ReadPuzzleText(*board, gameState, window, lines, true);
+    for (auto _ : state) {
+        const qv::PuzzleRead read = qv::ReadPuzzleText(lines, true);
+        qv::LayPuzzle(*board, read);
+        qv::ReplayMoves(*board, *read.Log);
+    }
 }
 BENCHMARK(ReadGameText)->Unit(benchmark::kMillisecond);
 
@@ -68,12 +71,11 @@ BENCHMARK(ReadGameText)->Unit(benchmark::kMillisecond);
 // thread to keep: the whole game as text.
 void GameInProgressOfLargestGame(benchmark::State& state)
 {
-    qv::NullGameWindow window;
-    const auto game = LargestGame(window);
-    const qv::PencilMarks marks;
+    qv::NullBoardObserver observer;
+    const auto game = LargestGame(observer);
     const qv::GameState gameState;
     for (auto _ : state)
-        benchmark::DoNotOptimize(qv::CurrentGameText(*game, marks, gameState, false));
+        benchmark::DoNotOptimize(qv::CurrentGameText(*game, gameState, {}));
 }
 BENCHMARK(GameInProgressOfLargestGame)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,3 @@
-#include "files/game_window.h"
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
@@ -23,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Generated {
-    qv::NullGameWindow window;
-    std::unique_ptr<qv::Board> board = std::make_unique<qv::Board>(window);
+    qv::NullBoardObserver observer;
+    std::unique_ptr<qv::Board> board = std::make_unique<qv::Board>(observer);
 };
 
 // Minimal puzzles take a while to make (half a minute for 50 x 64), so each
@@ -38,7 +37,7 @@ std::unique_ptr<Generated> Puzzle(const qv::GeneratorOptions& options)
                            std::to_string(int(options.Thin)) + ".txt");
     qv::GameState state;
     if (fs::exists(file)) {
-        qv::ReadPuzzleText(*made->board, state, made->window, qv::LoadTextLines(file.string()), false);
+        qv::LayPuzzle(*made->board, qv::ReadPuzzleText(qv::LoadTextLines(file.string()), false));
         return made;
     }
     qv::GeneratePuzzle(options, *made->board);

@@ -4,7 +4,6 @@
 #include "disk/locked_file.h"
 #include "disk/regular_file.h"
 #include "disk/safe_save.h"
-#include "files/captions.h"
 #include "files/file_errors.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_writer.h"
@@ -141,12 +140,11 @@ std::string RecordLine(std::string_view name, std::int32_t seconds, std::string_
     return line;
 }
 
-void SetPuzzleName(GameState& state, GameWindow& window, std::string_view path)
+void SetPuzzleName(GameState& state, std::string_view path)
 {
     state.PuzzleName = PuzzleNameFromPath(path);
     state.BestTime = NoRecordTime;
     FindRecord(state);
-    window.SetTitle(TitleText(state.PuzzleName, state.BestTime));
 }
 
 void FindRecord(GameState& state)

@@ -2,7 +2,6 @@
 
 #include "files/clock.h"
 #include "files/game_state.h"
-#include "files/game_window.h"
 #include "model/board.h"
 
 #include <cstdint>
@@ -25,9 +24,8 @@ std::string RecordKey(std::string_view name);
 // date the date field is left out.
 std::string RecordLine(std::string_view name, std::int32_t seconds, std::string_view date);
 
-// Names the puzzle after the path, looks up its best time and sets the
-// window title.
-void SetPuzzleName(GameState& state, GameWindow& window, std::string_view path);
+// Names the puzzle after the path and looks up its best time.
+void SetPuzzleName(GameState& state, std::string_view path);
 
 // Finds the line of PuzzleName in MemoRecord, or inserts a placeholder with
 // BestTime where it belongs; sets BestTime from a record and RecordIndex.

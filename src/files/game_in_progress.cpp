@@ -12,10 +12,10 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view Header = "Quorvantile game in progress 1";
+constexpr std::string_view Header = "Quorvantile game in progress 2";
+// Its notes had a syntax of their own.
+constexpr std::string_view FirstHeader = "Quorvantile game in progress 1";
 constexpr std::string_view NameKey = "name ";
-constexpr std::string_view AssistedKey = "assisted ";
-constexpr std::string_view MarksKey = "marks ";
 constexpr std::string_view GameKey = "game";
 
 TextLineError<ConversionError> NotAGame(std::size_t lineNumber)
@@ -33,18 +33,9 @@ TextLineError<Error> InGameInProgress(const TextLineError<Error>& error, std::si
             "line " + std::to_string(line) + " of the game in progress, in its game " + error.what()};
 }
 
-// The value after key on line n, or ConversionError.
-std::string_view Value(const std::vector<std::string>& lines, std::size_t n, std::string_view key)
-{
-    if (n >= lines.size() || !lines[n].starts_with(key))
-        throw NotAGame(n + 1);
-    return std::string_view(lines[n]).substr(key.size());
-}
-
 }  // namespace
 
-std::string GameInProgressText(std::string_view puzzleName, bool assisted, const std::vector<CellMarks>& marks,
-                               std::string_view gameText)
+std::string GameInProgressText(std::string_view puzzleName, const GameNotes& notes, std::string_view gameText)
 {
     std::string text;
     const auto line = [&text](std::string_view a, std::string_view b = {}) {
@@ -52,58 +43,41 @@ std::string GameInProgressText(std::string_view puzzleName, bool assisted, const
     };
     line(Header);
     line(NameKey, puzzleName);
-    line(AssistedKey, assisted ? "1" : "0");
-    line(MarksKey, std::to_string(marks.size()));
-    for (const CellMarks& cell : marks)
-        line(MarkLine(cell));
+    for (const std::string& notesLine : GameNotesLines(gameText, notes))
+        line(notesLine);
     line(GameKey);
     return text.append(gameText);
 }
 
-std::string CurrentGameText(const Board& board, const PencilMarks& marks, const GameState& state, bool assisted)
+std::string CurrentGameText(const Board& board, const GameState& state, const GameNotes& notes)
 {
-    return GameInProgressText(state.PuzzleName, assisted, MarksOf(board, marks),
-                              PuzzleText(board, state.ElapsedSeconds, true));
+    return GameInProgressText(state.PuzzleName, notes, PuzzleText(board, state.ElapsedSeconds, true));
 }
 
 GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)
 {
-    if (lines.empty() || lines[0] != Header)
+    const bool first = !lines.empty() && lines[0] == FirstHeader;
+    if (lines.empty() || (lines[0] != Header && !first))
         throw NotAGame(1);
+    if (lines.size() < 2 || !lines[1].starts_with(NameKey))
+        throw NotAGame(2);
     GameInProgress game;
-    game.PuzzleName = Value(lines, 1, NameKey);
-    const std::string_view assisted = Value(lines, 2, AssistedKey);
-    if (assisted != "0" && assisted != "1")
-        throw NotAGame(3);
-    game.Assisted = assisted == "1";
-    const std::string count(Value(lines, 3, MarksKey));
-    std::size_t markCount = 0;
-    std::size_t used = 0;
-    try {
-        markCount = std::stoul(count, &used);
-    } catch (const std::exception&) {
-        throw NotAGame(4);
-    }
-    if (used != count.size() || markCount > lines.size())
-        throw NotAGame(4);
-    std::size_t n = 4;
-    for (; n < 4 + markCount && n < lines.size(); ++n) {
-        const std::optional<CellMarks> cell = ReadMarkLine(lines[n]);
-        if (!cell)
-            throw BadMarkLine(TextOf::GameInProgress, n + 1, lines[n]);
-        game.Marks.push_back(*cell);
-    }
+    game.PuzzleName = lines[1].substr(NameKey.size());
+    const NotesRead notes = ReadNotes(lines, 2, TextOf::GameInProgress, !first, GameKey);
+    const std::size_t n = notes.End;
     if (n >= lines.size() || lines[n] != GameKey)
         throw NotAGame(n + 1);
     game.LinesBeforeGame = n + 1;
     game.GameLines.assign(lines.begin() + std::ptrdiff_t(game.LinesBeforeGame), lines.end());
+    if (first || notes.Fingerprint == GameFingerprint(JoinLines(game.GameLines)))
+        game.Notes = notes.Notes;
     return game;
 }
 
-std::size_t ReplayGameInProgress(Board& board, GameState& state, GameWindow& window, const GameInProgress& game)
+PuzzleRead ReadGameLines(const GameInProgress& game)
 {
     try {
-        return ReadPuzzleText(board, state, window, game.GameLines, true);
+        return ReadPuzzleText(game.GameLines, true);
     } catch (const TextLineError<RangeError>& error) {
         throw InGameInProgress(error, game.LinesBeforeGame);
     } catch (const TextLineError<OverflowError>& error) {

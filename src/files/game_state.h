@@ -9,7 +9,7 @@ namespace qv {
 // 1000 hours: the best time of a puzzle without a record.
 inline constexpr std::int32_t NoRecordTime = 3600000;
 
-// What the window keeps besides the board that puzzle files, naming and
+// What a game keeps besides the board that puzzle files, naming and
 // records read and write; the values are those at program start.
 struct GameState {
     bool UnsavedChanges = false;

@@ -60,4 +60,18 @@ std::string SetAsidePath(const std::string& path)
     return path + ".bad";
 }
 
+std::string SetAside(const std::string& path)
+{
+    const std::string aside = SetAsidePath(path);
+    std::error_code ignored;
+    std::filesystem::rename(path, aside, ignored);
+    return aside;
+}
+
+void DiscardKeptGame(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
 }  // namespace qv

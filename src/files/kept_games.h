@@ -25,5 +25,10 @@ bool TakeKeptGame(const std::string& path, const std::string& ownPath);
 // Where a kept game that cannot be read is set aside, so that it is not
 // offered again and nothing is lost.
 std::string SetAsidePath(const std::string& path);
+// Moves it there, as well as it can, and says where.
+std::string SetAside(const std::string& path);
+
+// A kept game the player gave up; a file gone already is no error.
+void DiscardKeptGame(const std::string& path);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "files/puzzle_reader.h"
 
 #include "disk/escaped_text.h"
-#include "files/captions.h"
 #include "files/file_errors.h"
 #include "files/kest_math.h"
 #include "model/errors.h"
@@ -13,11 +12,6 @@
 namespace qv {
 
 namespace {
-
-// ButtonNew, ButtonOpen, ButtonStart, ButtonOpenAll; with ButtonContinue
-// after a replayed game.
-constexpr std::uint16_t PuzzleReadMask = 267;
-constexpr std::uint16_t GameReadMask = 331;
 
 constexpr std::uint8_t Thin = 1;
 constexpr std::uint8_t Thick = 2;
@@ -93,25 +87,6 @@ void CheckCount(std::int32_t value, const char* what, const std::vector<std::str
                                        QuotedExcerpt(lines.empty() ? std::string_view() : lines.front()));
 }
 
-struct Move {
-    int Row;
-    int Col;
-    int Number;
-};
-
-struct PlayLog {
-    std::int32_t Seconds = 0;
-    std::vector<Move> Moves;
-};
-
-// Everything of the text that reading needs, checked; the grid lines are
-// taken from the text as they stand.
-struct CheckedText {
-    int Rows = 0;
-    int Cols = 0;
-    std::optional<PlayLog> Log;
-};
-
 void CheckGrid(const std::vector<std::string>& lines, int rows, int cols)
 {
     const std::size_t width = std::size_t(2 * cols + 1);
@@ -147,18 +122,22 @@ PlayLog CheckPlayLog(const std::vector<std::string>& lines, std::size_t headerIn
     log.Moves.reserve(std::size_t(count));
     for (std::size_t index = headerIndex + 1; index <= headerIndex + std::size_t(count); ++index) {
         LineScanner scanner(lines, index);
-        const Move move{scanner.Decimal(), scanner.Decimal(), scanner.Hexadecimal()};
-        CheckRange(move.Row, 1, rows, "row", index);
-        CheckRange(move.Col, 1, cols, "column", index);
-        CheckRange(move.Number, 0, MaxNumber, "number", index);
-        log.Moves.push_back(move);
+        const std::int32_t row = scanner.Decimal();
+        const std::int32_t col = scanner.Decimal();
+        const std::int32_t number = scanner.Hexadecimal();
+        CheckRange(row, 1, rows, "row", index);
+        CheckRange(col, 1, cols, "column", index);
+        CheckRange(number, 0, MaxNumber, "number", index);
+        log.Moves.push_back({std::uint8_t(row), std::uint8_t(col), std::uint8_t(number)});
     }
     return log;
 }
 
-CheckedText CheckText(const std::vector<std::string>& lines, bool withLog)
+}  // namespace
+
+PuzzleRead ReadPuzzleText(const std::vector<std::string>& lines, bool withLog)
 {
-    CheckedText text;
+    PuzzleRead text;
     LineScanner header(lines, 0);
     text.Rows = header.Decimal();
     text.Cols = header.Decimal();
@@ -168,13 +147,16 @@ CheckedText CheckText(const std::vector<std::string>& lines, bool withLog)
     const std::size_t logIndex = std::size_t(2 * text.Rows + 2);
     if (withLog && lines.size() > logIndex)
         text.Log = CheckPlayLog(lines, logIndex, text.Rows, text.Cols);
+    text.Grid.assign(lines.begin() + 1, lines.begin() + std::ptrdiff_t(logIndex));
     return text;
 }
 
-void FillGrid(Board& board, const std::vector<std::string>& lines)
+void LayPuzzle(Board& board, const PuzzleRead& puzzle)
 {
+    board.SetSize(puzzle.Rows, puzzle.Cols);
+    board.ResetGrid();
     for (int i = 0; i <= 2 * board.RowCount; ++i) {
-        const std::string& line = lines[std::size_t(i) + 1];
+        const std::string& line = puzzle.Grid[std::size_t(i)];
         for (int j = 0; j <= 2 * board.ColCount; ++j) {
             GridNode& node = board.BoardGrid[i][j];
             const char c = line[std::size_t(j)];
@@ -190,48 +172,17 @@ void FillGrid(Board& board, const std::vector<std::string>& lines)
             }
         }
     }
-}
-
-void ReplayPlayLog(Board& board, GameState& state, GameWindow& window, const PlayLog& log)
-{
-    window.SetUndoEnabled(false);
-    state.ElapsedBase = log.Seconds;
-    state.ElapsedSeconds = log.Seconds;
-    state.BestTime = log.Seconds;
-    for (const Move& move : log.Moves) {
-        board.PlaceNumber(move.Row, move.Col, move.Number);
-        board.CurrentNumber = std::uint8_t(move.Number);
-    }
-    window.ProcessMessages();
-    window.CheckCompletion();
-    window.ButtonMask(GameReadMask);
-    window.SetTimeCaption(ClockText(state.ElapsedBase));
-}
-
-}  // namespace
-
-std::size_t ReadPuzzleText(Board& board, GameState& state, GameWindow& window,
-                           const std::vector<std::string>& memoMondai, bool withLog)
-{
-    const CheckedText text = CheckText(memoMondai, withLog);
-
-    board.SetSize(text.Rows, text.Cols);
-    board.ResetGrid();
-    FillGrid(board, memoMondai);
     board.AnalyseRooms();
-    window.FitBoard();
     board.ResetPlay();
-    window.DrawBoard();
-    window.ProcessMessages();
-    state.UnsavedChanges = false;
     board.MoveCount = 0;
-    if (text.Log) {
-        ReplayPlayLog(board, state, window, *text.Log);
-        return text.Log->Moves.size();
+}
+
+void ReplayMoves(Board& board, const PlayLog& log)
+{
+    for (const LoggedMove& move : log.Moves) {
+        board.PlaceNumber(move.Row, move.Col, move.Number);
+        board.CurrentNumber = move.Number;
     }
-    window.ButtonMask(PuzzleReadMask);
-    window.SetTimeCaption(ClockText(0));
-    return 0;
 }
 
 }  // namespace qv

@@ -24,10 +24,10 @@ bool PlayHistory::Fits(std::size_t changes) const
     return done_ < StepCapacity && steps_[done_].ChangesEnd + changes <= ChangeCapacity;
 }
 
-void PlayHistory::BeginStep(bool isMove, MoveEntry move)
+void PlayHistory::BeginStep(bool isMove)
 {
     changeCount_ = steps_[done_].ChangesEnd;
-    steps_[done_ + 1] = {move, isMove, changeCount_};
+    steps_[done_ + 1] = {isMove, changeCount_};
 }
 
 void PlayHistory::EndStep()
@@ -76,7 +76,7 @@ Refusal PlayHistory::PlaceNumber(int row, int col, int k)
     board_.PlaceNumber(row, col, k);
     if (board_.MoveCount == movesBefore)
         return WhyRefused(board_, row, col, k);
-    BeginStep(true, board_.MoveLog[board_.MoveCount]);
+    BeginStep(true);
     const int placed = board_.Cell(row, col).Number;
     if (placed > 0) {
         ChangeMarks(row, col, NumberSet());
@@ -93,7 +93,7 @@ bool PlayHistory::ToggleMark(int row, int col, int k)
     const GridNode& cell = board_.Cell(row, col);
     if (cell.Number != 0 || !cell.Editable || !Fits(1))
         return false;
-    BeginStep(false, {});
+    BeginStep(false);
     const NumberSet mark = NumberSet::Of(unsigned(k));
     const NumberSet marks = marks_.At(row, col);
     ChangeMarks(row, col, marks.Contains(unsigned(k)) ? marks - mark : marks + mark);
@@ -125,7 +125,8 @@ void PlayHistory::Redo()
     const Step& step = steps_[done_ + 1];
     if (step.IsMove) {
         const std::uint16_t movesBefore = board_.MoveCount;
-        board_.PlaceNumber(step.Move.Row, step.Move.Col, step.Move.NewNumber);
+        const MoveEntry move = board_.MoveLog[movesBefore + 1];
+        board_.PlaceNumber(move.Row, move.Col, move.NewNumber);
         // The board is as the undo left it, so this holds unless a full
         // log refuses the move.
         if (board_.MoveCount == movesBefore) {
@@ -147,7 +148,7 @@ void PlayHistory::Redo()
 void PlayHistory::Restart()
 {
     for (std::uint32_t n = 1; n <= board_.MoveCount; ++n)
-        steps_[n] = {board_.MoveLog[n], true, 0};
+        steps_[n] = {true, 0};
     done_ = top_ = board_.MoveCount;
     changeCount_ = 0;
     ++version_;

@@ -13,8 +13,10 @@ namespace qv {
 // Undo and redo over the moves of the MoveLog and the changes of pencil
 // marks, in the order they were made. Steps 1..done are made, the steps
 // above it up to top are the ones undone, ready to be made again; a new
-// step drops them. Every play-mode change of the board goes through here,
-// so that the MoveLog's moves are exactly the move steps up to done.
+// step drops them. The MoveLog is the record of the moves: a move step
+// only says that it was one, an undone move stays in the log above
+// MoveCount until redone or overwritten by a new move. Every play-mode
+// change of the board goes through here.
 class PlayHistory {
 public:
     static constexpr std::size_t StepCapacity = 1u << 17;
@@ -59,13 +61,12 @@ private:
         NumberSet After;
     };
     struct Step {
-        MoveEntry Move;   // for move steps
         bool IsMove = false;
         std::uint32_t ChangesEnd = 0;   // this step's changes end here, the previous step's end where they begin
     };
 
     bool Fits(std::size_t changes) const;
-    void BeginStep(bool isMove, MoveEntry move);
+    void BeginStep(bool isMove);
     void EndStep();
     void ChangeMarks(int row, int col, NumberSet marks);
     void ShowMarks(int row, int col, NumberSet marks);

@@ -13,7 +13,13 @@ PuzzleFile ReadPuzzleFile(const std::string& path)
     const std::vector<std::string> lines = LoadTextLines(path);
     PuzzleFile file;
     try {
-        file.LoggedMoves = ReadPuzzleText(*file.Puzzle, file.State, *file.Window, lines, true);
+        const PuzzleRead read = ReadPuzzleText(lines, true);
+        LayPuzzle(*file.Puzzle, read);
+        if (read.Log) {
+            file.State.ElapsedBase = file.State.ElapsedSeconds = read.Log->Seconds;
+            ReplayMoves(*file.Puzzle, *read.Log);
+            file.LoggedMoves = read.Log->Moves.size();
+        }
     } catch (const RangeError& e) {
         throw RangeError(PrintablePath(path) + ": " + e.what());
     } catch (const OverflowError& e) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "files/game_state.h"
-#include "files/game_window.h"
 #include "model/board.h"
 
 #include <cstddef>
@@ -13,8 +12,8 @@ namespace qv {
 // A puzzle, game or answer file as the game-open button reads it, with its
 // play log replayed under the rules.
 struct PuzzleFile {
-    std::unique_ptr<NullGameWindow> Window = std::make_unique<NullGameWindow>();
-    std::unique_ptr<Board> Puzzle = std::make_unique<Board>(*Window);
+    std::unique_ptr<NullBoardObserver> Observer = std::make_unique<NullBoardObserver>();
+    std::unique_ptr<Board> Puzzle = std::make_unique<Board>(*Observer);
     GameState State;
     std::size_t LoggedMoves = 0;   // moves in the play log
     std::size_t Replayed = 0;      // of those, the ones the rules took

@@ -23,21 +23,21 @@ void TFormMain::ButtonHintClick()
 
 void TFormMain::StartAssist(bool check)
 {
-    AssistOrder order{check, PuzzleOf(*board_), {}, {}};
-    for (int r = 1; r <= board_->RowCount; ++r)
-        for (int c = 1; c <= board_->ColCount; ++c)
-            order.Numbers.push_back(board_->Cell(r, c).Number);
+    AssistOrder order{check, PuzzleOf(Model()), {}, {}};
+    for (int r = 1; r <= Model().RowCount; ++r)
+        for (int c = 1; c <= Model().ColCount; ++c)
+            order.Numbers.push_back(Model().Cell(r, c).Number);
     // A cell counts as entered at its last move.
     std::vector<char> seen(order.Numbers.size(), 0);
-    for (int move = board_->MoveCount; move >= 1; --move) {
-        const MoveEntry& entry = board_->MoveLog[std::size_t(move)];
-        const int cell = (entry.Row - 1) * board_->ColCount + (entry.Col - 1);
+    for (int move = Model().MoveCount; move >= 1; --move) {
+        const MoveEntry& entry = Model().MoveLog[std::size_t(move)];
+        const int cell = (entry.Row - 1) * Model().ColCount + (entry.Col - 1);
         if (!std::exchange(seen[std::size_t(cell)], 1))
             order.Entered.push_back(cell);
     }
     std::ranges::reverse(order.Entered);
     SetStatus(check ? tr("答え合わせをしています…") : tr("ヒントを探しています…"));
-    AssistVersion = history_->Version();
+    AssistVersion = session_->History().Version();
     AssistTicket = AssistWork->Request(std::move(order));
 }
 
@@ -47,8 +47,8 @@ void TFormMain::ShowAssist(std::uint64_t ticket, const AssistAnswer& answer)
     if (ticket != AssistTicket)
         return;
     AssistTicket = 0;
-    if (AssistVersion != history_->Version() || board_->AppMode != Mode::Play) {
-        SetStatus(AssistDropText(board_->AppMode != Mode::Play ? AssistDrop::NotPlaying : AssistDrop::BoardChanged));
+    if (AssistVersion != session_->History().Version() || Model().AppMode != Mode::Play) {
+        SetStatus(AssistDropText(Model().AppMode != Mode::Play ? AssistDrop::NotPlaying : AssistDrop::BoardChanged));
         return;
     }
     ClearHighlights();
@@ -62,7 +62,7 @@ void TFormMain::ShowAssist(std::uint64_t ticket, const AssistAnswer& answer)
             Highlight(cell, CellHighlight::HintBasis);
         if (hint.Row > 0)
             Highlight({std::uint8_t(hint.Row), std::uint8_t(hint.Col)}, CellHighlight::Hint);
-        SetStatus(HintText(hint, board_->ColCount));
+        SetStatus(HintText(hint, Model().ColCount));
     }
     MarkAssisted();
 }
@@ -88,7 +88,7 @@ void TFormMain::DropAssist(AssistDrop why)
 
 void TFormMain::MarkAssisted()
 {
-    assisted_ = true;
+    session_->MarkHelped();
     autosaveTimer_->start();
 }
 

@@ -18,10 +18,10 @@ namespace {
 
 // A pasted puzzle has no file to be named after, so it is named as a new
 // puzzle of its size is.
-std::string PastedPuzzleName(const Board& board)
+std::string PastedPuzzleName(const PuzzleRead& read)
 {
     const auto preset = std::ranges::find_if(SizePresets, [&](BoardSize size) {
-        return size.Rows == board.RowCount && size.Cols == board.ColCount;
+        return size.Rows == read.Rows && size.Cols == read.Cols;
     });
     if (preset == SizePresets.end())
         return std::string(NewPuzzleStem);
@@ -43,14 +43,14 @@ bool TFormMain::ClipboardKeyDown(const QKeyEvent& key)
 
 void TFormMain::ActionCopyClick()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleText(*board_, 0, false)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleText(Model(), 0, false)));
 }
 
 // As the game-open button opens a file: the same reader, the same question
 // about unsaved changes, and nothing at all while the clock runs.
 void TFormMain::ActionPasteClick()
 {
-    if (Timer->isActive())
+    if (session_->ClockRuns())
         return;
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     if (text.size() > MaxPuzzleFileBytes) {
@@ -60,17 +60,14 @@ void TFormMain::ActionPasteClick()
     std::vector<std::string> lines = PuzzleTextLines(text);
     // Read aside first, so that a text that is no puzzle leaves the mode,
     // the board and the question alone.
-    NullGameWindow aside;
-    auto trial = std::make_unique<Board>(aside);
-    GameState trialState;
-    ReadPuzzleText(*trial, trialState, aside, lines, true);
+    const PuzzleRead read = ReadPuzzleText(lines, true);
     if (!ConfirmOpen())
         return;
     if (RadioGroupMenu->ItemIndex() != 1) {
         RadioGroupMenu->SetItemIndex(1);
         RadioGroupMenuClick();
     }
-    OpenPuzzleLines(std::move(lines), ButtonOpenAll->Tag, PastedPuzzleName(*trial), false);
+    OpenPuzzleLines(std::move(lines), ButtonOpenAll->Tag, PastedPuzzleName(read), false);
 }
 
 }  // namespace qv

@@ -2,36 +2,20 @@
 
 #include "ui/form_main.h"
 
-#include "files/best_time_records.h"
-#include "files/captions.h"
-#include "view/pixel_math.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 namespace qv {
 
 void TFormMain::ButtonStartClick()
 {
-    if (board_->MoveCount > 0 && State.UnsavedChanges &&
-        !boxes_->Confirm(tr("最初からやり直しますか ? ")))
+    if (session_->StartLosesMoves() && !boxes_->Confirm(tr("最初からやり直しますか ? ")))
         return;
     // The game given up is not offered back, not even before the next move.
     autosaveTimer_->stop();
     saver_->Remove();
-    board_->ResetPlay();
-    marks_->Clear();
+    session_->Start();
     ClearHighlights();
     DrawBoard();
-    board_->MoveCount = 0;
-    history_->Restart();
-    assisted_ = false;
-    board_->AppMode = Mode::Play;
-    State.ElapsedBase = 0;
-    StartTime = clock_->Now();
-    Timer->start();
-    ButtonMask(32);
+    FollowClock();
+    ShowButtons();
 }
 
 void TFormMain::ButtonPauseClick()
@@ -39,22 +23,20 @@ void TFormMain::ButtonPauseClick()
     // A 1 typed before the pause still counts.
     FlushWaitingKey();
     DropAssist(AssistDrop::Paused);
-    board_->AppMode = Mode::Idle;
-    Timer->stop();
-    State.ElapsedBase = State.ElapsedSeconds;
-    ButtonMask(459);
+    session_->Pause();
+    FollowClock();
+    ShowButtons();
     autosaveTimer_->start();
 }
 
 void TFormMain::ButtonContinueClick()
 {
-    board_->AppMode = Mode::Play;
-    StartTime = clock_->Now();
-    Timer->start();
-    ButtonMask(32);
+    session_->Resume();
+    FollowClock();
+    ShowButtons();
     // Pencil marks are steps of the history too.
-    ButtonUndo->setEnabled(history_->CanUndo());
-    ButtonRedo->setEnabled(history_->CanRedo());
+    ButtonUndo->setEnabled(session_->History().CanUndo());
+    ButtonRedo->setEnabled(session_->History().CanRedo());
 }
 
 void TFormMain::ButtonUndoClick()
@@ -64,42 +46,43 @@ void TFormMain::ButtonUndoClick()
     // finished game's undo is off.
     if (RefuseOnSolvedBoard() || !ButtonUndo->isEnabled())
         return;
-    history_->Undo();
+    session_->Undo();
     AfterPlayChange();
     // Taking back the move that spoilt a solved board solves it again; with
     // the clock stopped the game is already over.
-    if (Timer->isActive())
+    if (session_->ClockRuns())
         CheckCompletion();
+}
+
+void TFormMain::FollowClock()
+{
+    // Started only when stopped, so that a tick keeps its second.
+    if (session_->ClockRuns() && !Timer->isActive())
+        Timer->start();
+    else if (!session_->ClockRuns())
+        Timer->stop();
 }
 
 void TFormMain::TimerTimer()
 {
-    constexpr double SecondsPerDay = 24.0 * 3600.0;
-    // A game file holds the time in 32 bits, so the clock stops at the
-    // largest such time; and a system clock set back takes it no lower than 0.
-    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
-    const double run = std::clamp((clock_->Now() - StartTime) * SecondsPerDay, -double(Largest), double(Largest));
-    const std::int64_t seconds = std::int64_t(State.ElapsedBase) + RoundToInt32(run);
-    State.ElapsedSeconds = std::int32_t(std::clamp<std::int64_t>(seconds, 0, Largest));
-    SetTimeCaption(ClockText(State.ElapsedSeconds));
+    ShowClock(session_->Tick());
 }
 
 void TFormMain::CheckCompletion()
 {
-    if (!board_->IsSolved())
+    if (!session_->Finish())
         return;
-    Timer->stop();
+    FollowClock();
     // A finished game is not offered back.
     autosaveTimer_->stop();
     saver_->Remove();
     // A game helped by a check or a hint is congratulated, and told why
     // its time is not kept.
-    boxes_->Inform(assisted_ ? tr("　　お　め　で　と　う　　") + QStringLiteral("\n") +
-                                   tr("答え合わせかヒントを使ったので，記録には残しません．")
-                             : tr("　　お　め　で　と　う　　"));
-    ButtonMask(395);
-    if (!assisted_ && State.ElapsedSeconds < State.BestTime)
-        StoreBestTime(*board_, State, *clock_);
+    boxes_->Inform(session_->Helped() ? tr("　　お　め　で　と　う　　") + QStringLiteral("\n") +
+                                            tr("答え合わせかヒントを使ったので，記録には残しません．")
+                                      : tr("　　お　め　で　と　う　　"));
+    ButtonMask(ButtonMaskOf(GamePhase::Finished));
+    session_->KeepBestTime();
 }
 
 }  // namespace qv

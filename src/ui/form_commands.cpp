@@ -2,11 +2,8 @@
 
 #include "ui/form_main.h"
 
-#include "files/best_time_records.h"
-#include "files/pencil_marks_file.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_reader.h"
-#include "files/puzzle_writer.h"
 #include "files/text_file.h"
 
 #include <utility>
@@ -53,12 +50,12 @@ void TFormMain::RadioGroupMenuClick()
     PanelPuzzle->setVisible(i == 1);
     PanelHojo->setVisible(i == 1);
     if (i == 0) {
-        ButtonMask(7);
-        board_->AppMode = Mode::Edit;
+        session_->Compose();
+        ShowButtons();
         FillNumberList(9);
     } else if (i == 1) {
-        ButtonMask(392);
-        board_->AppMode = Mode::Idle;
+        session_->ChooseSolving();
+        ShowButtons();
     }
     RequestVerdict();
 }
@@ -82,13 +79,11 @@ void TFormMain::RadioGroupSizeClick()
         StartGenerating(k);
         return;
     }
-    const BoardSize size = SizePresets[std::size_t(k)];
-    board_->SetSize(size.Rows, size.Cols);
-    board_->ResetGrid();
-    history_->Restart();
+    session_->New(SizePresets[std::size_t(k)]);
     FitBoard();
     DrawFrame();
-    SetPuzzleName(State, *this, NewPuzzleName(std::size_t(k)));
+    session_->Name(NewPuzzleName(std::size_t(k)));
+    ShowTitle();
     saveFilterIndex_ = k + 1;
     RadioGroupSize->hide();
     RequestVerdict();
@@ -117,20 +112,20 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 void TFormMain::OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile)
 {
     MemoMondai = std::move(lines);
-    LoadRecords(State);
-    ReadPuzzleText(*board_, State, *this, MemoMondai, tag == 2);
-    history_->Restart();
-    assisted_ = false;
+    session_->LoadRecords();
+    ShowRead(ReadPuzzleText(MemoMondai, tag == 2));
+    session_->Restart();
     ClearHighlights();
     SetStatus({});
     if (tag == 2 && fromFile)
         LoadMarksBeside(path);
-    SetPuzzleName(State, *this, path);
+    session_->Name(path);
+    ShowTitle();
     State.UnsavedChanges = false;
     DrawBoard();
     if (tag == 1) {
-        board_->AppMode = Mode::Edit;
-        ButtonMask(7);
+        session_->Compose();
+        ShowButtons();
     }
     RequestVerdict();
 }
@@ -139,9 +134,7 @@ void TFormMain::OpenPuzzleLines(std::vector<std::string> lines, int tag, const s
 void TFormMain::LoadMarksBeside(const std::string& gamePath)
 {
     try {
-        const GameNotes notes = ReadMarksFile(gamePath, MemoMondai);
-        PutMarks(*board_, *marks_, notes.Marks);
-        assisted_ = notes.Assisted;
+        session_->TakeNotes(ReadMarksFile(gamePath, MemoMondai));
     } catch (const std::exception& e) {
         SetStatus(tr("メモを読めませんでした：%1").arg(ErrorText(e)));
     }
@@ -153,11 +146,9 @@ void TFormMain::ButtonSaveClick(int tag)
     const std::optional<QString> path = boxes_->SaveFile(SaveDialogSetup(QString::fromStdString(proposed)));
     if (!path)
         return;
-    const std::string saved = WritePuzzleFile(*board_, State, path->toStdString(), tag == 2);
-    if (tag == 2)
-        WriteMarksFile(path->toStdString(), saved, {MarksOf(*board_, *marks_), assisted_});
+    session_->Save(path->toStdString(), tag == 2);
     if (tag == 1)
-        SetPuzzleName(State, *this, path->toStdString());
+        ShowTitle();
 }
 
 void TFormMain::ButtonCloseClick()

@@ -92,8 +92,8 @@ void TFormMain::BuildVerdictPanel()
     connect(ButtonProposal, &QAbstractButton::clicked, this, [this] { ButtonProposalClick(); });
     PanelVerdict->hide();
     Differences = new DifferenceOverlay(BoardImageHost, [this](CellPos cell) {
-        const double x = 2.0 * cell.Col - 1 - board_->ColCount;
-        const double y = 2.0 * cell.Row - 1 - board_->RowCount;
+        const double x = 2.0 * cell.Col - 1 - Model().ColCount;
+        const double y = 2.0 * cell.Row - 1 - Model().RowCount;
         const TPoint from = BoardImage->WorldToPixel(x - 1, y - 1);
         const TPoint to = BoardImage->WorldToPixel(x + 1, y + 1);
         return QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
@@ -126,7 +126,7 @@ void TFormMain::BuildVerdictPanel()
 
 void TFormMain::RequestVerdict()
 {
-    const bool editing = board_->AppMode == Mode::Edit;
+    const bool editing = Model().AppMode == Mode::Edit;
     PanelVerdict->setVisible(editing);
     DropPath();
     // Whatever changed the board also ends a puzzle being made for it.
@@ -141,7 +141,7 @@ void TFormMain::RequestVerdict()
         VerdictTicket = 0;
         return;
     }
-    VerdictTicket = VerdictWork->Request(DrawnPuzzleOf(*board_));
+    VerdictTicket = VerdictWork->Request(DrawnPuzzleOf(Model()));
     LabelVerdict->setText(tr("検討中…"));
 }
 
@@ -185,14 +185,9 @@ void TFormMain::ButtonProposalClick()
 
 void TFormMain::PlaceGiven(int row, int col, int k)
 {
-    const GridNode before = board_->Cell(row, col);
-    board_->PlaceNumber(row, col, k);
-    const GridNode& after = board_->Cell(row, col);
-    // A choice that leaves the cell as it was is no change to save or weigh.
-    if (after.Number == before.Number && after.Editable == before.Editable)
-        return;
-    State.UnsavedChanges = true;
-    RequestVerdict();
+    // A choice that leaves the cell as it was is no change to weigh.
+    if (session_->PlaceGiven(row, col, k))
+        RequestVerdict();
 }
 
 void TFormMain::ButtonGenerateClick()
@@ -223,12 +218,13 @@ void TFormMain::ShowGenerated(std::uint64_t ticket, const MadePuzzle& made)
         boxes_->ShowError(QString::fromStdString(made.Error));
         return;
     }
-    WritePuzzle(*made.Made, *board_);
-    board_->AppMode = Mode::Edit;
-    history_->Restart();
+    WritePuzzle(*made.Made, Model());
+    session_->Compose();
+    session_->Restart();
     // Fitting draws the whole board, rooms and givens with it.
     FitBoard();
-    SetPuzzleName(State, *this, NewPuzzleName(std::size_t(GeneratingSize)));
+    session_->Name(NewPuzzleName(std::size_t(GeneratingSize)));
+    ShowTitle();
     saveFilterIndex_ = GeneratingSize + 1;
     State.UnsavedChanges = true;
     RequestVerdict();
@@ -236,7 +232,7 @@ void TFormMain::ShowGenerated(std::uint64_t ticket, const MadePuzzle& made)
 
 int TFormMain::EditListSize(int row, int col) const
 {
-    const Puzzle drawn = DrawnPuzzleOf(*board_);
+    const Puzzle drawn = DrawnPuzzleOf(Model());
     const std::size_t room = drawn.Rooms[std::size_t(drawn.Room[std::size_t((row - 1) * drawn.Cols + col - 1)])].size();
     return std::max(SmallestEditList, int(room));
 }

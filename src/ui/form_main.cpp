@@ -1,6 +1,5 @@
 #include "ui/form_main.h"
 
-#include "files/captions.h"
 #include "files/kept_games.h"
 #include "files/puzzle_reader.h"
 #include "files/sample_puzzle.h"
@@ -23,33 +22,21 @@ namespace {
 // How long the cells that forbade a move stay outlined.
 constexpr int RefusalMilliseconds = 1000;
 
-// The files layer words the clock and the title in Japanese; the window
-// translates only its own words there, never the puzzle's name, which may
-// hold them too. The time field ends both texts (its 分 the last one, its
-// 秒 the last character) and a title opens with the program's name; what
-// lies between is the puzzle's.
-QString WindowCaption(const std::string& caption)
+// Minutes right-aligned in a field that widens for more, seconds in 2.
+QString MinutesSeconds(std::int32_t seconds, int minutesWidth)
 {
-    const QString program = QStringLiteral("ソラネパズル　カルネド　　　");
-    const QString text = QString::fromStdString(caption);
-    const qsizetype minutes = text.lastIndexOf(QStringLiteral("分"));
-    if (minutes < 0 || !text.endsWith(QStringLiteral("秒")))
-        return text;
-    QString head = text.left(minutes);
-    if (head.startsWith(program))
-        head.replace(0, program.size(), TFormMain::tr("ソラネパズル　カルネド　　　"));
-    return head + TFormMain::tr("分") + text.mid(minutes + 1).chopped(1) + TFormMain::tr("秒");
+    return QStringLiteral("%1").arg(seconds / 60, minutesWidth) + TFormMain::tr("分") +
+           QStringLiteral("%1").arg(seconds % 60, 2) + TFormMain::tr("秒");
 }
 
 }  // namespace
 
 TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
-    : MemoMondai(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
-      boxes_(boxes ? std::move(boxes) : std::make_unique<QtBoxes>(this)),
+    : boxes_(boxes ? std::move(boxes) : std::make_unique<QtBoxes>(this)),
       clock_(clock ? std::move(clock) : std::make_unique<QtClock>()),
-      board_(std::make_unique<Board>(*this)),
-      marks_(std::make_unique<PencilMarks>()),
-      history_(std::make_unique<PlayHistory>(*board_, *marks_, *this))
+      session_(std::make_unique<GameSession>(*this, *clock_)),
+      MemoMondai(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
+      State(session_->Records())
 {
     setWindowTitle(tr("ソラネパズル　カルネド"));
     QFont font(QStringLiteral("IPAPGothic"));
@@ -120,7 +107,7 @@ TFormMain::~TFormMain()
 
 void TFormMain::FormCreate()
 {
-    board_->SetSize(10, 10);
+    Model().SetSize(10, 10);
     // Without a window manager (a bare X server) nobody maximises the
     // window, so it starts at the size of the screen.
     if (const QScreen* s = screen())
@@ -203,10 +190,10 @@ void TFormMain::FollowPixelRatio()
 void TFormMain::CreateBoardImage()
 {
     BoardImage = std::make_unique<TMyImage>(BoardImageHost->width(), BoardImageHost->height());
-    renderer_ = std::make_unique<ScreenBoard>(*board_, *BoardImage);
-    renderer_->SetPlayLayers(marks_.get(), &highlights_);
+    renderer_ = std::make_unique<ScreenBoard>(Model(), *BoardImage);
+    renderer_->SetPlayLayers(&session_->Marks(), &highlights_);
     FollowPixelRatio();
-    view_ = std::make_unique<Viewport>(*board_, *BoardImage, *this);
+    view_ = std::make_unique<Viewport>(Model(), *BoardImage, *this);
     BoardImageHost->SetImage(BoardImage.get());
     BoardImage->ClearCanvas();
     BoardImage->SetUnit(20);
@@ -219,9 +206,9 @@ void TFormMain::CreateBoardImage()
         Guard([&] { BoardImageMouseUp(b, s, x, y); });
     };
     view_->CentrePixel();
-    ButtonMask(267);
-    ReadPuzzleText(*board_, State, *this, MemoMondai, false);
-    history_->Restart();
+    ShowButtons();
+    ShowRead(ReadPuzzleText(MemoMondai, false));
+    session_->Restart();
     // Once the window shows the sample.
     QTimer::singleShot(0, this, [this] { Guard([this] { OfferResume(); }); });
 }
@@ -268,20 +255,30 @@ void TFormMain::OpenFromOutside(const QString& path)
     Guard([&] { OpenGameFromOutside(path); });
 }
 
+void TFormMain::ShowRead(const PuzzleRead& read)
+{
+    session_->Lay(read);
+    FitBoard();
+    DrawBoard();
+    ProcessMessages();
+    if (read.Log) {
+        session_->Replay(*read.Log);
+        ProcessMessages();
+        CheckCompletion();
+    }
+    ShowButtons();
+    ShowClock(read.Log ? State.ElapsedBase : 0);
+}
+
 void TFormMain::ButtonMask(std::uint16_t mask)
 {
-    constexpr std::uint16_t PauseBit = 1u << 5;
-    constexpr std::uint16_t ContinueBit = 1u << 6;
-    // A solved game goes on no more, also when a read or a resume finds it solved.
-    if (board_->IsSolved())
-        mask &= std::uint16_t(~ContinueBit);
     for (std::size_t i = 0; i < ButtonTable.size(); ++i)
         ButtonTable[i]->setEnabled((mask >> i) & 1u);
     // Redo goes off with undo, which no mask enables; check and hint work
     // while the clock runs, as pause does.
     ButtonRedo->setEnabled(false);
-    ButtonCheck->setEnabled(mask & PauseBit);
-    ButtonHint->setEnabled(mask & PauseBit);
+    ButtonCheck->setEnabled(mask & ButtonBit::Pause);
+    ButtonHint->setEnabled(mask & ButtonBit::Pause);
 }
 
 void TFormMain::DrawFrame()
@@ -339,14 +336,16 @@ void TFormMain::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TFormMain::SetTimeCaption(const std::string& caption)
+void TFormMain::ShowClock(std::int32_t seconds)
 {
-    PanelTime->SetCaption(WindowCaption(caption));
+    PanelTime->SetCaption(MinutesSeconds(seconds, 4));
 }
 
-void TFormMain::SetTitle(const std::string& title)
+void TFormMain::ShowTitle()
 {
-    setWindowTitle(WindowCaption(title));
+    // The puzzle's name is shown as it is, even where it holds words of the window's.
+    setWindowTitle(tr("ソラネパズル　カルネド　　　") + QString::fromStdString(State.PuzzleName) +
+                   MinutesSeconds(State.BestTime, 10));
 }
 
 int TFormMain::TrackBarPosition() const

@@ -2,16 +2,16 @@
 
 #include "files/clock.h"
 #include "files/game_state.h"
-#include "files/game_window.h"
+#include "files/puzzle_reader.h"
 #include "model/board.h"
 #include "model/pencil_marks.h"
-#include "model/play_history.h"
 #include "model/refusal.h"
 #include "platform/boxes.h"
 #include "platform/controls.h"
 #include "platform/mouse.h"
 #include "solver/check.h"
 #include "solver/hint.h"
+#include "session/game_session.h"
 #include "solver/solver.h"
 #include "ui/assist_worker.h"
 #include "ui/error_text.h"
@@ -50,10 +50,15 @@ class BoardImageWidget;
 class DifferenceOverlay;
 class TipsOverlay;
 
-// The program's one window; it owns everything for the whole run: the board,
-// the game and records state, the board's drawing surface and the view.
-class TFormMain : public QWidget, public BoardObserver, public GameWindow, public ViewControls {
+// The program's one window; it owns for the whole run the game session,
+// the board's drawing surface and the view, and shows what the session is.
+class TFormMain : public QWidget, public BoardObserver, public ViewControls {
     Q_OBJECT
+    // First, as the session needs the clock and State is the session's.
+    std::unique_ptr<Boxes> boxes_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<GameSession> session_;
+
 public:
     // Boxes and clock may be scripted; the window's own Qt boxes and the
     // system clock when null.
@@ -108,21 +113,21 @@ public:
     std::array<TButton*, 9> ButtonTable{};
     std::unique_ptr<TMyImage> BoardImage;
     std::vector<std::string> MemoMondai;
-    GameState State;
+    GameState& State;
 
     // Interaction state of the pointer and the clock.
     bool StrokeActive = false;
     NodePos StrokeStart;
     NodePos StrokeEnd;
     CellPos ListCell;
-    double StartTime = 0;
 
     // Shows the whole board, as ButtonFit does; no classic key uses it.
     static constexpr Qt::Key FitKey = Qt::Key_Home;
 
-    Board& Model() { return *board_; }
+    Board& Model() { return session_->Puzzle(); }
+    const Board& Model() const { return session_->Puzzle(); }
     Viewport& View() { return *view_; }
-    const PencilMarks& Marks() const { return *marks_; }
+    const PencilMarks& Marks() const { return session_->Marks(); }
     // The file of this window's own where its game in progress is kept
     // between runs.
     const std::string& GameInProgressPath() const { return saver_->Path(); }
@@ -165,16 +170,22 @@ public:
     void DrawCell(std::uint8_t i, std::uint8_t j) override;
     void DrawBoard() override;
 
-    // What the board and the puzzle files ask of the window.
+    // What the board asks of the window.
     void FillNumberList(std::uint16_t n) override;
     void SetUndoEnabled(bool enabled) override;
     void SetRedoEnabled(bool enabled) override;
-    void FitBoard() override;
-    void ProcessMessages() override;
-    void ButtonMask(std::uint16_t mask) override;
-    void CheckCompletion() override;
-    void SetTimeCaption(const std::string& caption) override;
-    void SetTitle(const std::string& title) override;
+
+    // Reading a puzzle shows it in this order: the board fitted, drawn,
+    // the completion of a replayed game, then the buttons and the clock.
+    void ShowRead(const PuzzleRead& read);
+    void FitBoard();
+    void ProcessMessages();
+    void ButtonMask(std::uint16_t mask);
+    void ShowButtons() { ButtonMask(session_->Buttons()); }
+    void CheckCompletion();
+    void ShowClock(std::int32_t seconds);
+    // The program, the puzzle's name and its best time.
+    void ShowTitle();
 
     // The zoom track bar and the scroll bars, as the view moves them.
     int TrackBarPosition() const override;
@@ -303,9 +314,6 @@ private:
         }
     }
 
-    std::unique_ptr<Boxes> boxes_;
-    std::unique_ptr<Clock> clock_;
-    std::unique_ptr<Board> board_;
     std::unique_ptr<ScreenBoard> renderer_;
     std::unique_ptr<Viewport> view_;
     int saveFilterIndex_ = 1;
@@ -320,6 +328,9 @@ private:
     // A move of the player's, by click, list or key, through the history;
     // a refusal is shown.
     void PlayMove(int row, int col, int k);
+    void ShowMove(const Refusal& refusal, int row, int col, int k);
+    // The window's one-second tick runs while the session's clock does.
+    void FollowClock();
     void AfterPlayChange();
     void SetStatus(const QString& text);
     void ShowRefusal(const Refusal& refusal, int row, int col, int k);
@@ -347,8 +358,6 @@ private:
     bool RefuseOnSolvedBoard();
     void MarkAssisted();
 
-    std::unique_ptr<PencilMarks> marks_;
-    std::unique_ptr<PlayHistory> history_;
     CellHighlights highlights_;
     NumberKeys numberKeys_;
     std::optional<TPoint> pointer_;   // over the board image
@@ -356,7 +365,6 @@ private:
     QTimer* refusalTimer_;
     QTimer* autosaveTimer_;
     std::unique_ptr<GameSaver> saver_;
-    bool assisted_ = false;   // a check or a hint helped this game
 };
 
 }  // namespace qv

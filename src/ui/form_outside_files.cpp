@@ -36,7 +36,7 @@ void TFormMain::OpenGameFromOutside(const QString& path)
 void TFormMain::dragEnterEvent(QDragEnterEvent* event)
 {
     // While the clock runs the game-open button is off, and so are drops.
-    if (!Timer->isActive() && DraggedFile(event->mimeData()))
+    if (!session_->ClockRuns() && DraggedFile(event->mimeData()))
         event->acceptProposedAction();
 }
 

@@ -3,7 +3,6 @@
 
 #include "ui/form_main.h"
 
-#include "files/game_in_progress.h"
 #include "ui/board_image_widget.h"
 #include "ui/refusal_text.h"
 
@@ -39,8 +38,8 @@ std::optional<CellPos> TFormMain::PointerCell() const
     // cursor is now: a key still waiting in the queue was pressed there.
     if (!BoardImage || !pointer_ || !BoardImageHost->rect().contains(pointer_->X, pointer_->Y))
         return std::nullopt;
-    const NodePos cell = CellAtPoint(*board_, BoardImage->PixelToWorld(pointer_->X, pointer_->Y));
-    if (!IsCell(*board_, cell))
+    const NodePos cell = CellAtPoint(Model(), BoardImage->PixelToWorld(pointer_->X, pointer_->Y));
+    if (!IsCell(Model(), cell))
         return std::nullopt;
     return CellPos{std::uint8_t(cell.Row), std::uint8_t(cell.Col)};
 }
@@ -65,12 +64,12 @@ bool TFormMain::PlayKeyDown(const QKeyEvent& key)
         return false;
     const std::optional<CellPos> cell = PointerCell();
     // A held key repeats; one press is one entry.
-    if (board_->AppMode != Mode::Play || !cell || key.isAutoRepeat())
+    if (Model().AppMode != Mode::Play || !cell || key.isAutoRepeat())
         return true;
     const std::vector<KeyEntry> entries =
         erase ? numberKeys_.Erase(cell->Row, cell->Col)
               : numberKeys_.Digit((mods & Qt::ShiftModifier) ? EntryKind::Mark : EntryKind::Number, cell->Row,
-                                  cell->Col, board_->RoomOf(cell->Row, cell->Col).CellCount, *digit);
+                                  cell->Col, Model().RoomOf(cell->Row, cell->Col).CellCount, *digit);
     for (const KeyEntry& entry : entries)
         EnterKeyEntry(entry);
     if (numberKeys_.Waiting())
@@ -87,23 +86,18 @@ void TFormMain::FlushWaitingKey()
 
 void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 {
-    if (board_->AppMode != Mode::Play || RefuseOnSolvedBoard())
+    if (Model().AppMode != Mode::Play || RefuseOnSolvedBoard())
         return;
     if (entry.Kind == EntryKind::Mark) {
-        if (history_->ToggleMark(entry.Row, entry.Col, entry.Number))
+        if (session_->ToggleMark(entry.Row, entry.Col, entry.Number))
             AfterPlayChange();
         BoardImageHost->repaint();
         return;
     }
-    // As choosing the number and clicking the cell would; emptying keeps
-    // the chosen number.
-    if (entry.Number > 0 && entry.Number != board_->CurrentNumber)
-        board_->SelectNumber(entry.Number);
-    // A digit puts its number; unlike a click it never takes the same
-    // number back, so a key typed twice leaves the cell as it is.
-    if (entry.Number > 0 && board_->Cell(entry.Row, entry.Col).Number == entry.Number)
+    const std::optional<Refusal> refusal = session_->Type(entry.Row, entry.Col, entry.Number);
+    if (!refusal)
         return;
-    PlayMove(entry.Row, entry.Col, entry.Number);
+    ShowMove(*refusal, entry.Row, entry.Col, entry.Number);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
     CheckCompletion();
@@ -111,7 +105,11 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
 
 void TFormMain::PlayMove(int row, int col, int k)
 {
-    const Refusal refusal = history_->PlaceNumber(row, col, k);
+    ShowMove(session_->Place(row, col, k), row, col, k);
+}
+
+void TFormMain::ShowMove(const Refusal& refusal, int row, int col, int k)
+{
     if (!refusal.Refused())
         AfterPlayChange();
     else
@@ -128,10 +126,7 @@ void TFormMain::AfterPlayChange()
 
 bool TFormMain::RefuseOnSolvedBoard()
 {
-    // A board found solved while the clock runs (a puzzle of givens alone
-    // after Start, a resumed game undone back to its solution) is finished
-    // first; once finished, moves go on with the clock stopped.
-    if (board_->AppMode != Mode::Play || !Timer->isActive() || !board_->IsSolved())
+    if (!session_->SolvedWhileRunning())
         return false;
     CheckCompletion();
     return true;
@@ -142,15 +137,15 @@ void TFormMain::ButtonRedoClick()
     FlushWaitingKey();
     if (RefuseOnSolvedBoard() || !ButtonRedo->isEnabled())
         return;
-    history_->Redo();
+    session_->Redo();
     AfterPlayChange();
-    if (Timer->isActive())
+    if (session_->ClockRuns())
         CheckCompletion();
 }
 
 void TFormMain::CheckBoxMemoClick()
 {
-    history_->AutoRemoval = CheckBoxMemo->isChecked();
+    session_->SetAutoRemoval(CheckBoxMemo->isChecked());
 }
 
 void TFormMain::SetRedoEnabled(bool enabled)
@@ -166,7 +161,7 @@ void TFormMain::SetStatus(const QString& text)
 
 void TFormMain::ShowRefusal(const Refusal& refusal, int row, int col, int k)
 {
-    SetStatus(RefusalText(*board_, refusal, row, col, k));
+    SetStatus(RefusalText(Model(), refusal, row, col, k));
     ClearHighlights();
     for (std::size_t n = 0; n < refusal.CellCount; ++n)
         Highlight(refusal.Cells[n], CellHighlight::Refusal);
@@ -189,9 +184,9 @@ void TFormMain::ClearHighlights()
 
 void TFormMain::AutosaveNow()
 {
-    if ((board_->MoveCount == 0 && marks_->Empty()) || board_->IsSolved())
-        return;   // nothing to come back to, or a game that is over
-    saver_->Save(CurrentGameText(*board_, *marks_, State, assisted_));
+    if (!session_->WorthKeeping())
+        return;
+    saver_->Save(session_->InProgressText());
 }
 
 }  // namespace qv

@@ -36,10 +36,10 @@ void TFormMain::BoardImageMouseDown(TMouseButton button, TShiftState shift, int 
 {
     if (view_->DragMouseDown(shift, x, y))
         return;
-    if (board_->AppMode != Mode::Edit || button != mbLeft)
+    if (Model().AppMode != Mode::Edit || button != mbLeft)
         return;
-    const NodePos edge = NearestEdgeNode(*board_, BoardImage->PixelToWorld(x, y));
-    StrokeActive = IsInnerEdge(*board_, edge);
+    const NodePos edge = NearestEdgeNode(Model(), BoardImage->PixelToWorld(x, y));
+    StrokeActive = IsInnerEdge(Model(), edge);
     if (StrokeActive) {
         StrokeStart = StrokeEnd = edge;
         ToggleEdgeRun(StrokeStart, StrokeEnd);
@@ -51,8 +51,8 @@ void TFormMain::BoardImageMouseMove(TShiftState, int x, int y)
     pointer_ = TPoint{x, y};
     if (view_->DragMouseMove(x, y) || !StrokeActive)
         return;
-    const NodePos edge = NearestEdgeNode(*board_, BoardImage->PixelToWorld(x, y));
-    if (!IsInnerEdge(*board_, edge) || IsHorizontalEdge(edge) != IsHorizontalEdge(StrokeStart))
+    const NodePos edge = NearestEdgeNode(Model(), BoardImage->PixelToWorld(x, y));
+    if (!IsInnerEdge(Model(), edge) || IsHorizontalEdge(edge) != IsHorizontalEdge(StrokeStart))
         return;
     ToggleEdgeRun(StrokeStart, StrokeEnd);
     StrokeEnd = edge;
@@ -76,25 +76,25 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     if (button != mbLeft && (x < 0 || y < 0 || x >= BoardImage->Width() || y >= BoardImage->Height()))
         return;
     const WorldPoint point = BoardImage->PixelToWorld(x, y);
-    const NodePos cell = CellAtPoint(*board_, point);
-    if (board_->AppMode == Mode::Edit) {
+    const NodePos cell = CellAtPoint(Model(), point);
+    if (Model().AppMode == Mode::Edit) {
         if (button == mbLeft) {
             State.UnsavedChanges = true;
             RequestVerdict();
-        } else if (button == mbRight && IsCell(*board_, cell)) {
+        } else if (button == mbRight && IsCell(Model(), cell)) {
             FillNumberList(std::uint16_t(EditListSize(cell.Row, cell.Col)));
             ShowNumberList(x, y, cell.Row, cell.Col);
         }
         return;
     }
-    if (board_->AppMode != Mode::Play || !IsCell(*board_, cell))
+    if (Model().AppMode != Mode::Play || !IsCell(Model(), cell))
         return;
     if (button == mbRight) {
-        const GridNode& node = board_->Cell(cell.Row, cell.Col);
+        const GridNode& node = Model().Cell(cell.Row, cell.Col);
         if (node.Number > 0) {
-            board_->SelectNumber(node.Number);
+            Model().SelectNumber(node.Number);
         } else {
-            FillNumberList(board_->RoomOf(cell.Row, cell.Col).CellCount);
+            FillNumberList(Model().RoomOf(cell.Row, cell.Col).CellCount);
             ShowNumberList(x, y, cell.Row, cell.Col);
         }
         return;
@@ -102,7 +102,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     FlushWaitingKey();
     if (RefuseOnSolvedBoard())
         return;
-    PlayMove(cell.Row, cell.Col, board_->CurrentNumber);
+    PlayMove(cell.Row, cell.Col, Model().CurrentNumber);
     BoardImageHost->repaint();
     State.UnsavedChanges = true;
     CheckCompletion();
@@ -111,9 +111,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
 void TFormMain::ToggleEdgeRun(NodePos from, NodePos to)
 {
     const auto toggle = [this](int i, int j) {
-        std::uint8_t& style = board_->BoardGrid[std::size_t(i)][std::size_t(j)].Style;
-        if (style == 1 || style == 2)
-            style = std::uint8_t(3 - style);
+        session_->ToggleEdge(i, j);
         DrawEdge(std::uint8_t(i), std::uint8_t(j));
     };
     if (from.Row % 2 == 1) {
@@ -163,22 +161,22 @@ void TFormMain::RadioGroupKazuClick()
         return;
     RadioGroupKazu->hide();
     // The cell may belong to an earlier board.
-    if (!IsCell(*board_, {ListCell.Row, ListCell.Col}))
+    if (!IsCell(Model(), {ListCell.Row, ListCell.Col}))
         return;
-    if (board_->AppMode == Mode::Edit) {
+    if (Model().AppMode == Mode::Edit) {
         PlaceGiven(ListCell.Row, ListCell.Col, k);
-        const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - board_->ColCount,
-                                                     2.0 * ListCell.Row - 1 - board_->RowCount);
+        const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - Model().ColCount,
+                                                     2.0 * ListCell.Row - 1 - Model().RowCount);
         QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
         return;
     }
     if (RefuseOnSolvedBoard())
         return;
-    const std::uint8_t before = board_->Cell(ListCell.Row, ListCell.Col).Number;
-    board_->SelectNumber(k);
-    PlayMove(ListCell.Row, ListCell.Col, board_->CurrentNumber);
+    const std::uint8_t before = Model().Cell(ListCell.Row, ListCell.Col).Number;
+    Model().SelectNumber(k);
+    PlayMove(ListCell.Row, ListCell.Col, Model().CurrentNumber);
     // A move made through the list is a change of the game, as a click's is.
-    if (board_->Cell(ListCell.Row, ListCell.Col).Number != before)
+    if (Model().Cell(ListCell.Row, ListCell.Col).Number != before)
         State.UnsavedChanges = true;
     CheckCompletion();
 }

@@ -47,7 +47,7 @@ void TFormMain::BuildShareMenu()
 // a page with the puzzle's name under it.
 VectorDrawing TFormMain::PrintedBoard() const
 {
-    return [puzzles = std::vector<BookletPuzzle>{{PictureOf(*board_), State.PuzzleName, {}, {}}}](VectorCanvas& canvas) {
+    return [puzzles = std::vector<BookletPuzzle>{{PictureOf(Model()), State.PuzzleName, {}, {}}}](VectorCanvas& canvas) {
         DrawBooklet(canvas, puzzles, {1, false});
     };
 }

@@ -5,8 +5,6 @@
 
 #include "disk/escaped_text.h"
 #include "disk/safe_save.h"
-#include "files/best_time_records.h"
-#include "files/captions.h"
 #include "files/game_in_progress.h"
 #include "files/kept_games.h"
 #include "files/puzzle_naming.h"
@@ -56,11 +54,9 @@ bool TFormMain::OfferKeptGame(const std::string& path)
                         tr("破棄する"))) {
     case Answer::Later:
         return false;
-    case Answer::Discard: {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    case Answer::Discard:
+        DiscardKeptGame(path);
         return false;
-    }
     case Answer::Yes:
         break;
     }
@@ -68,20 +64,23 @@ bool TFormMain::OfferKeptGame(const std::string& path)
     const std::string& ownPath = saver_->Path();
     if (!TakeKeptGame(path, ownPath))
         return false;
+    std::optional<PuzzleRead> read;
     try {
-        ReplayGameInProgress(*board_, State, *this, game);
+        read = ReadGameLines(game);
     } catch (const std::exception& e) {
         SetAside(ownPath, e);
         return false;
     }
+    ShowRead(*read);
     MemoMondai = game.GameLines;
-    history_->Restart();
-    PutMarks(*board_, *marks_, game.Marks);
+    session_->Restart();
+    session_->TakeNotes(game.Notes);
     NameResumedPuzzle(game.PuzzleName);
-    assisted_ = game.Assisted;
     RadioGroupMenu->SetItemIndex(1);
     RadioGroupMenuClick();
-    ButtonMask(459);   // as after Pause: Continue counts on from the kept time
+    // As after Pause: Continue counts on from the kept time.
+    session_->Pause();
+    ShowButtons();
     DrawBoard();
     // Kept, but in no file of the player's: leaving it asks first.
     State.UnsavedChanges = true;
@@ -91,9 +90,7 @@ bool TFormMain::OfferKeptGame(const std::string& path)
 // Set aside, so that the question does not come back and nothing is lost.
 void TFormMain::SetAside(const std::string& path, const std::exception& error)
 {
-    const std::string aside = SetAsidePath(path);
-    std::error_code ignored;
-    std::filesystem::rename(path, aside, ignored);
+    const std::string aside = qv::SetAside(path);
     boxes_->ShowError(tr("途中のゲームを読めませんでした：%1\n「%2」として残してあります．")
                           .arg(ErrorText(error), QString::fromStdString(PrintablePath(aside))));
 }
@@ -108,12 +105,13 @@ void TFormMain::NameResumedPuzzle(const std::string& name)
         return;
     }
     try {
-        LoadRecords(State);
-        SetPuzzleName(State, *this, name);
+        session_->LoadRecords();
+        session_->Name(name);
+        ShowTitle();
     } catch (const std::exception& e) {
         State.PuzzleName = PuzzleNameFromPath(name);
         State.BestTime = NoRecordTime;
-        SetTitle(TitleText(State.PuzzleName, State.BestTime));
+        ShowTitle();
         SetStatus(tr("%1 ゲームは続けられます．記録は解き終えたときに使います．").arg(ErrorText(e)));
     }
 }

@@ -6,7 +6,7 @@
 #include "files/text_file.h"
 #include "model/errors.h"
 #include "model/board_fixture.h"
-#include "recording_window.h"
+#include "model/board_fixture.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -86,15 +86,15 @@ TEST(FindRecordTest, AMatchingLineWithoutATimeIsAConversionError)
 class RecordsFileTest : public ::testing::Test {
 protected:
     ScratchDirectory scratch;
-    RecordingWindow window;
-    std::unique_ptr<Board> board = MakeExampleBoard(window);
+    RecordingObserver observer;
+    std::unique_ptr<Board> board = MakeExampleBoard(observer);
     GameState state;
     FixedClock clock;
 
     void Open(const std::string& path)
     {
         LoadRecords(state);
-        SetPuzzleName(state, window, path);
+        SetPuzzleName(state, path);
     }
     void Solve(std::int32_t seconds)
     {
@@ -117,7 +117,7 @@ protected:
 
 TEST_F(RecordsFileTest, LoadingCreatesTheFileOrReplacesTheList)
 {
-    SetPuzzleName(state, window, "Quorvantile001.txt");
+    SetPuzzleName(state, "Quorvantile001.txt");
     LoadRecords(state);
     const std::vector<std::string> created{"MemoRecord", RecordLine("Quorvantile001", NoRecordTime, "")};
     EXPECT_EQ(RecordsOnDisk(), created);
@@ -128,7 +128,7 @@ TEST_F(RecordsFileTest, LoadingCreatesTheFileOrReplacesTheList)
     EXPECT_EQ(state.MemoRecord, created);
 }
 
-TEST_F(RecordsFileTest, SetPuzzleNameLooksUpTheRecordAndSetsTheTitle)
+TEST_F(RecordsFileTest, SetPuzzleNameLooksUpTheRecord)
 {
     SaveTextLines(std::string(RecordsFile), {"MemoRecord", RecordLine("Quorvantile001", 125, "2026/01/02")});
     for (const char* path : {"Quorvantile001.txt", "saves/Quorvantile001_.txt", "Quorvantile001_Kotae.txt"}) {
@@ -136,7 +136,6 @@ TEST_F(RecordsFileTest, SetPuzzleNameLooksUpTheRecordAndSetsTheTitle)
         EXPECT_EQ(state.PuzzleName, "Quorvantile001") << path;
         EXPECT_EQ(state.BestTime, 125) << path;
         EXPECT_EQ(state.RecordIndex, 1) << path;
-        EXPECT_EQ(window.title, "ソラネパズル　カルネド　　　Quorvantile001         2分 5秒") << path;
     }
 }
 
@@ -171,7 +170,7 @@ TEST_F(RecordsFileTest, ABestTimeBeforeAnyOpenLoadsTheRecordsFirst)
 {
     const std::string other = RecordLine("Older", 50, "2026/01/02");
     SaveTextLines(std::string(RecordsFile), {"MemoRecord", other});
-    SetPuzzleName(state, window, "QuorvantileH");
+    SetPuzzleName(state, "QuorvantileH");
     Solve(70);
     EXPECT_EQ(RecordsOnDisk(),
               (std::vector<std::string>{"MemoRecord", other, RecordLine("QuorvantileH", 70, "2026/12/16")}));
@@ -182,7 +181,7 @@ TEST_F(RecordsFileTest, ABestTimeBeforeAnyOpenMustBeatTheRecordOnDisk)
 {
     const std::vector<std::string> records{"MemoRecord", RecordLine("QuorvantileH", 50, "2026/01/02")};
     SaveTextLines(std::string(RecordsFile), records);
-    SetPuzzleName(state, window, "QuorvantileH");
+    SetPuzzleName(state, "QuorvantileH");
     Solve(70);
     EXPECT_EQ(RecordsOnDisk(), records);
     EXPECT_EQ(state.BestTime, 50);
@@ -209,7 +208,7 @@ TEST_F(RecordsFileTest, AFailedOpenLeavesNoIndexThatOverwritesAnotherPuzzle)
     ASSERT_EQ(state.RecordIndex, 1);
     // The open of an unreadable file loads the records before its reader fails.
     LoadRecords(state);
-    EXPECT_THROW(ReadPuzzleText(*board, state, window, {"not a puzzle"}, true), RangeError);
+    EXPECT_THROW(ReadPuzzleText({"not a puzzle"}, true), RangeError);
     Solve(10);
     EXPECT_EQ(RecordsOnDisk(), (std::vector<std::string>{alpha, RecordLine("Beta", 10, "2026/12/16"), gamma}));
 }
@@ -233,7 +232,7 @@ TEST_F(RecordsFileTest, AnUnreadableLineOfTheNameStaysAndTheRecordGoesBeforeIt)
     for (const auto& c : cases) {
         SaveTextLines(std::string(RecordsFile), {alpha, c.line, zulu});
         LoadRecords(state);
-        EXPECT_THROW(SetPuzzleName(state, window, c.name + ".txt"), ConversionError) << c.what;
+        EXPECT_THROW(SetPuzzleName(state, c.name + ".txt"), ConversionError) << c.what;
         EXPECT_EQ(state.BestTime, NoRecordTime) << c.what;
         Solve(10);
         EXPECT_EQ(RecordsOnDisk(),
@@ -269,7 +268,7 @@ TEST_F(RecordsFileTest, ARecordBeyondTheIndexRangeIsStillStoredInItsPlace)
         records.push_back(RecordLine("A" + std::to_string(100'000 + n), 100, "2026/01/01"));
     SaveTextLines(std::string(RecordsFile), records);
     LoadRecords(state);
-    EXPECT_THROW(SetPuzzleName(state, window, "Zed.txt"), RangeError);
+    EXPECT_THROW(SetPuzzleName(state, "Zed.txt"), RangeError);
     Solve(10);
     records.push_back(RecordLine("Zed", 10, "2026/12/16"));
     EXPECT_EQ(RecordsOnDisk(), records);
@@ -289,10 +288,10 @@ TEST_F(RecordsFileTest, TwoWindowsKeepWhatTheOtherStored)
 {
     GameState other;
     LoadRecords(other);
-    SetPuzzleName(other, window, "Two.txt");
+    SetPuzzleName(other, "Two.txt");
     GameState late;
     LoadRecords(late);
-    SetPuzzleName(late, window, "One.txt");
+    SetPuzzleName(late, "One.txt");
     Open("One.txt");
 
     Solve(50);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -34,15 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const qv::GameInProgress again = qv::ReadGameInProgress(
-        qv::SplitLines(qv::GameInProgressText(game.PuzzleName, game.Assisted, game.Marks, qv::JoinLines(game.GameLines))));
-    if (again.PuzzleName != game.PuzzleName || again.Assisted != game.Assisted || again.GameLines != game.GameLines ||
-        !SameMarks(again.Marks, game.Marks))
+        qv::SplitLines(qv::GameInProgressText(game.PuzzleName, game.Notes, qv::JoinLines(game.GameLines))));
+    if (again.PuzzleName != game.PuzzleName || again.Notes.Helped != game.Notes.Helped || again.GameLines != game.GameLines ||
+        !SameMarks(again.Notes.Marks, game.Notes.Marks))
         std::abort();
-    static qv::NullGameWindow window;
-    static auto board = std::make_unique<qv::Board>(window);
-    qv::GameState state;
     try {
-        qv::ReadPuzzleText(*board, state, window, game.GameLines, true);
+        qv::ReadGameLines(game);
     } catch (const qv::RangeError&) {
     } catch (const qv::OverflowError&) {
     }

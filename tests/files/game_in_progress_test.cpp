@@ -1,10 +1,10 @@
 #include "files/file_errors.h"
 #include "files/game_in_progress.h"
+#include "files/pencil_marks_file.h"
 #include "files/puzzle_reader.h"
 #include "files/text_file.h"
 #include "model/board_fixture.h"
 #include "model/errors.h"
-#include "recording_window.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST_F(MarksFileTest, MarksComeBackOnlyForTheSameGameText)
     const GameNotes back = ReadMarksFile("g.txt", gameLines);
     ASSERT_EQ(back.Marks.size(), 2u);
     EXPECT_EQ(back.Marks[1].Marks, SetOf({2}));
-    EXPECT_FALSE(back.Assisted);
+    EXPECT_FALSE(back.Helped);
     EXPECT_TRUE(ReadMarksFile("g.txt", {"   2   3", "another game"}).Marks.empty());
     EXPECT_TRUE(ReadMarksFile("other.txt", gameLines).Marks.empty());
 }
@@ -87,9 +87,25 @@ TEST_F(MarksFileTest, AHelpedGameIsKeptHelpedWithOrWithoutMarks)
     for (const std::vector<CellMarks>& marks : {cells, std::vector<CellMarks>{}}) {
         WriteMarksFile("g.txt", JoinLines(gameLines), {marks, true});
         const GameNotes back = ReadMarksFile("g.txt", gameLines);
-        EXPECT_TRUE(back.Assisted);
+        EXPECT_TRUE(back.Helped);
         EXPECT_EQ(back.Marks.size(), marks.size());
     }
+}
+
+// The bytes as every version has written them, so that files saved before
+// still read.
+TEST_F(MarksFileTest, AMarksFileReadsAsItWasAlwaysWritten)
+{
+    const std::string fingerprint = GameFingerprint(JoinLines(gameLines));
+    EXPECT_EQ(fingerprint, GameFingerprint("   2   3\r\ngame text\r\n"));
+    SaveTextLines("g.txt.marks", {"Quorvantile pencil marks 1", "game " + fingerprint, "helped", "1 1 12", "2 2 2"});
+    const GameNotes back = ReadMarksFile("g.txt", gameLines);
+    EXPECT_TRUE(back.Helped);
+    ASSERT_EQ(back.Marks.size(), 2u);
+    EXPECT_EQ(back.Marks[0].Marks, SetOf({1, 2}));
+    WriteMarksFile("g.txt", JoinLines(gameLines), back);
+    EXPECT_EQ(LoadTextLines("g.txt.marks"),
+              (std::vector<std::string>{"Quorvantile pencil marks 1", "game " + fingerprint, "helped", "1 1 12", "2 2 2"}));
 }
 
 TEST_F(MarksFileTest, SavingAGameWithoutMarksRemovesTheOlderMarks)
@@ -136,8 +152,8 @@ TEST_F(MarksFileTest, MarksGoOnlyToEmptyCellsOfTheBoard)
 
 TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
 {
-    RecordingWindow window;
-    auto board = MakeBoard(window, {"aab", "ccb"});
+    RecordingObserver observer;
+    auto board = MakeBoard(observer, {"aab", "ccb"});
     board->AppMode = Mode::Play;
     board->PlaceNumber(1, 1, 2);
     board->PlaceNumber(2, 1, 1);
@@ -147,33 +163,79 @@ TEST(GameInProgressTest, TheGameComesBackWithItsMovesClockNameAndMarks)
     state.PuzzleName = "QuorvantileG";
     state.ElapsedSeconds = 125;
 
-    const std::string text = CurrentGameText(*board, marks, state, true);
+    const std::string text = CurrentGameText(*board, state, {MarksOf(*board, marks), true});
     const GameInProgress game = ReadGameInProgress(SplitLines(text));
     EXPECT_EQ(game.PuzzleName, "QuorvantileG");
-    EXPECT_TRUE(game.Assisted);
-    ASSERT_EQ(game.Marks.size(), 1u);
-    EXPECT_EQ(game.Marks[0].Marks, SetOf({1, 14}));
+    EXPECT_TRUE(game.Notes.Helped);
+    ASSERT_EQ(game.Notes.Marks.size(), 1u);
+    EXPECT_EQ(game.Notes.Marks[0].Marks, SetOf({1, 14}));
 
-    auto again = MakeBoard(window, {"a"});
-    GameState readState;
-    ReadPuzzleText(*again, readState, window, game.GameLines, true);
-    EXPECT_EQ(readState.ElapsedSeconds, 125);
+    const PuzzleRead read = ReadGameLines(game);
+    ASSERT_TRUE(read.Log);
+    EXPECT_EQ(read.Log->Seconds, 125);
+    auto again = MakeBoard(observer, {"a"});
+    LayPuzzle(*again, read);
+    again->AppMode = Mode::Play;
+    ReplayMoves(*again, *read.Log);
     EXPECT_EQ(again->MoveCount, 2);
     EXPECT_EQ(again->Cell(2, 1).Number, 1);
+}
+
+// A game in progress holds its notes as the file beside a saved game does.
+TEST(GameInProgressTest, HoldsTheNameTheNotesAsBesideASavedGameAndTheGame)
+{
+    const std::string gameText = "   1   2\r\n+-+-+\r\n| | |\r\n+-+-+\r\n   0 9\r\n";
+    const GameNotes notes{{{1, 2, SetOf({1, 14})}}, true};
+    EXPECT_EQ(GameInProgressText("QuorvantileG", notes, gameText),
+              "Quorvantile game in progress 2\r\nname QuorvantileG\r\nQuorvantile pencil marks 1\r\ngame " +
+                  GameFingerprint(gameText) + "\r\nhelped\r\n1 2 1E\r\ngame\r\n" + gameText);
+    const GameInProgress game = ReadGameInProgress(SplitLines(GameInProgressText("", {}, gameText)));
+    EXPECT_EQ(game.PuzzleName, "");
+    EXPECT_FALSE(game.Notes.Helped);
+    EXPECT_TRUE(game.Notes.Marks.empty());
+    EXPECT_EQ(game.GameLines, SplitLines(gameText));
+}
+
+TEST(GameInProgressTest, AGameInProgressOfTheFirstVersionStillReads)
+{
+    const std::vector<std::string> lines{"Quorvantile game in progress 1", "name QuorvantileG", "assisted 1", "marks 2",
+                                         "1 2 1E", "2 1 3", "game", "   2   2", "+-+-+"};
+    const GameInProgress game = ReadGameInProgress(lines);
+    EXPECT_EQ(game.PuzzleName, "QuorvantileG");
+    EXPECT_TRUE(game.Notes.Helped);
+    ASSERT_EQ(game.Notes.Marks.size(), 2u);
+    EXPECT_EQ(game.Notes.Marks[1].Row, 2);
+    EXPECT_EQ(game.Notes.Marks[1].Marks, SetOf({3}));
+    EXPECT_EQ(game.LinesBeforeGame, 7u);
+    EXPECT_EQ(game.GameLines, (std::vector<std::string>{"   2   2", "+-+-+"}));
+}
+
+TEST(GameInProgressTest, NotesOfAnotherGameTextAreLeftOut)
+{
+    std::vector<std::string> lines = SplitLines(GameInProgressText("x", {{{1, 1, SetOf({2})}}, true}, "   1   1\r\n"));
+    lines.back() = "   1   2";
+    const GameInProgress game = ReadGameInProgress(lines);
+    EXPECT_TRUE(game.Notes.Marks.empty());
+    EXPECT_FALSE(game.Notes.Helped);
+    EXPECT_EQ(game.GameLines.back(), "   1   2");
 }
 
 TEST(GameInProgressTest, ATextThatIsNoGameInProgressIsAConversionError)
 {
     const std::vector<std::vector<std::string>> texts{
         {},
-        {"Quorvantile game in progress 2", "name x", "assisted 0", "marks 0", "game"},
+        {"Quorvantile game in progress 3", "name x", "assisted 0", "marks 0", "game"},
         {"Quorvantile game in progress 1", "assisted 0", "marks 0", "game"},
         {"Quorvantile game in progress 1", "name x", "assisted 2", "marks 0", "game"},
         {"Quorvantile game in progress 1", "name x", "assisted 0", "marks -1", "game"},
         {"Quorvantile game in progress 1", "name x", "assisted 0", "marks 2", "1 1 1", "game"},
         {"Quorvantile game in progress 1", "name x", "assisted 0", "marks 0"},
+        {"Quorvantile game in progress 2", "name x", "game"},
+        {"Quorvantile game in progress 2", "name x", "Quorvantile pencil marks 1", "game"},
+        {"Quorvantile game in progress 2", "name x", "Quorvantile pencil marks 1", "game 0", "1 1 Z", "game"},
+        {"Quorvantile game in progress 2", "name x", "Quorvantile pencil marks 1", "game 0", "helped"},
     };
-    const std::size_t lineOfError[]{1, 1, 2, 3, 4, 6, 5};
+    const std::size_t lineOfError[]{1, 1, 2, 3, 4, 6, 5, 3, 4, 5, 6};
     for (std::size_t k = 0; k < texts.size(); ++k) {
         try {
             ReadGameInProgress(texts[k]);
@@ -191,11 +253,8 @@ TEST(GameInProgressTest, AnErrorInTheGameNamesTheLineOfTheFile)
 {
     const std::vector<std::string> lines{"Quorvantile game in progress 1", "name x", "assisted 0", "marks 1", "1 1 1",
                                          "game", "   1   1", "+-+", "| |", "+-+", "   1 0", "   1   5   1"};
-    RecordingWindow window;
-    auto board = MakeBoard(window, {"a"});
-    GameState state;
     try {
-        ReplayGameInProgress(*board, state, window, ReadGameInProgress(lines));
+        ReadGameLines(ReadGameInProgress(lines));
         ADD_FAILURE() << "a move outside the board was read";
     } catch (const TextLineError<RangeError>& e) {
         EXPECT_EQ(e.Text, TextOf::GameInProgress) << e.what();

@@ -1,4 +1,3 @@
-#include "files/captions.h"
 #include "files/puzzle_naming.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +34,6 @@ TEST(PuzzleNamingTest, ProposedNames)
     EXPECT_EQ(NewPuzzleName(2), "QuorvantileH");
     EXPECT_EQ(SavedGameFileName("Quorvantile001"), "Quorvantile001_");
     EXPECT_EQ(AnswerFileName("Quorvantile001"), "Quorvantile001_Kotae.txt");
-}
-
-TEST(CaptionsTest, FieldsWidenForLargeNumbers)
-{
-    EXPECT_EQ(ClockText(125), "   2分 5秒");
-    EXPECT_EQ(ClockText(0), "   0分 0秒");
-    EXPECT_EQ(ClockText(600000), "10000分 0秒");
-    EXPECT_EQ(TitleText("QuorvantileH", 3600000), "ソラネパズル　カルネド　　　QuorvantileH     60000分 0秒");
-    EXPECT_EQ(TitleText("", 61), "ソラネパズル　カルネド　　　         1分 1秒");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
+#include "model/board_fixture.h"
 #include "model/errors.h"
 #include "puzzle_lines.h"
-#include "recording_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,51 +16,50 @@ const std::vector<std::string> ExampleGameLines = Concat(ExampleLines, {"   2 12
 
 class ReadPuzzleTextTest : public ::testing::Test {
 protected:
-    RecordingWindow window;
-    std::unique_ptr<Board> board = std::make_unique<Board>(window);
-    GameState state;
+    RecordingObserver observer;
+    std::unique_ptr<Board> board = std::make_unique<Board>(observer);
+    PuzzleRead read;
 
+    // Read, laid on the board and, when the text has one, the log replayed.
     void Read(const std::vector<std::string>& lines, bool withLog)
     {
-        window.calls.clear();
-        ReadPuzzleText(*board, state, window, lines, withLog);
+        read = ReadPuzzleText(lines, withLog);
+        LayPuzzle(*board, read);
+        if (read.Log)
+            ReplayMoves(*board, *read.Log);
     }
     std::vector<std::string> Written(bool withLog) const
     {
-        return SplitLines(PuzzleText(*board, state.ElapsedSeconds, withLog));
+        return SplitLines(PuzzleText(*board, read.Log ? read.Log->Seconds : 0, withLog));
     }
 };
 
-TEST_F(ReadPuzzleTextTest, ReadsThePuzzleInOrderAndWritesItBackUnchanged)
+TEST_F(ReadPuzzleTextTest, ReadsThePuzzleAndWritesItBackUnchanged)
 {
     board->CurrentNumber = 9;
-    state.UnsavedChanges = true;
     Read(ExampleLines, false);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"FillNumberList 4", "FitBoard", "DrawBoard", "ProcessMessages",
-                                                      "ButtonMask 267", "PanelTime    0分 0秒"}));
+    EXPECT_EQ(read.Rows, 3);
+    EXPECT_EQ(read.Cols, 4);
+    EXPECT_FALSE(read.Log);
     EXPECT_EQ(Written(false), ExampleLines);
     EXPECT_EQ(board->RoomCount, 5);
     EXPECT_FALSE(board->Cell(1, 2).Editable);
     EXPECT_EQ(board->RoomOf(2, 2).Missing, NumberSet::Range(4) - NumberSet::Of(4));
     EXPECT_EQ(board->CurrentNumber, 1) << "the last given number in reading order";
-    EXPECT_FALSE(state.UnsavedChanges);
 }
 
 TEST_F(ReadPuzzleTextTest, ReplaysThePlayLogInOrder)
 {
     board->AppMode = Mode::Play;
+    board->MoveCount = 5;
     Read(ExampleGameLines, true);
-    EXPECT_EQ(window.calls,
-              (std::vector<std::string>{"FillNumberList 4", "FitBoard", "DrawBoard", "ProcessMessages", "Undo off",
-                                        "DrawCell 1 1", "Undo on", "DrawCell 3 1", "Undo on", "ProcessMessages",
-                                        "CheckCompletion", "ButtonMask 331", "PanelTime    2分 5秒"}));
+    ASSERT_TRUE(read.Log);
+    EXPECT_EQ(read.Log->Seconds, 125);
+    EXPECT_EQ(read.Log->Moves, (std::vector<LoggedMove>{{1, 1, 1}, {2, 1, 3}}));
     EXPECT_EQ(board->Cell(1, 1).Number, 1);
     EXPECT_EQ(board->Cell(2, 1).Number, 3);
-    EXPECT_EQ(board->MoveCount, 2);
+    EXPECT_EQ(board->MoveCount, 2) << "the log of the board before is gone";
     EXPECT_EQ(board->CurrentNumber, 3);
-    EXPECT_EQ(state.ElapsedBase, 125);
-    EXPECT_EQ(state.ElapsedSeconds, 125);
-    EXPECT_EQ(state.BestTime, 125);
     EXPECT_EQ(Written(true), ExampleGameLines);
 }
 
@@ -68,58 +67,38 @@ TEST_F(ReadPuzzleTextTest, AMoveTheRulesRefuseIsSkipped)
 {
     board->AppMode = Mode::Play;
     Read(Concat(ExampleLines, {"   3 0", "   1   2   5", "   1   1   1", "   1   2   7"}), true);
+    EXPECT_EQ(read.Log->Moves.size(), 3u);
     EXPECT_EQ(board->Cell(1, 2).Number, 2);
     EXPECT_EQ(board->Cell(1, 1).Number, 1);
     EXPECT_EQ(board->MoveCount, 1);
     EXPECT_EQ(board->CurrentNumber, 7) << "the last move's number, placed or not";
 }
 
-TEST_F(ReadPuzzleTextTest, AnAnswerFileCompletesWithTheLoggedTimeAsBestTime)
-{
-    board->AppMode = Mode::Play;
-    bool solvedAtCompletion = false;
-    bool bestTimeIsLoggedTime = false;
-    window.onCompletion = [&] {
-        solvedAtCompletion = board->IsSolved();
-        bestTimeIsLoggedTime = state.BestTime == 80 && state.ElapsedSeconds == 80;
-    };
-    state.BestTime = NoRecordTime;
-    Read(Concat(ExampleLines, {"   9 80", "   1   1   1", "   2   1   3", "   2   2   1", "   3   2   3", "   3   3   2",
-                               "   3   4   1", "   2   4   2", "   1   3   3", "   1   4   1"}),
-         true);
-    EXPECT_TRUE(solvedAtCompletion);
-    EXPECT_TRUE(bestTimeIsLoggedTime) << "so that replaying a solved game stores no record";
-}
-
-// Which texts carry a play log, and what the clock shows afterwards.
+// Which texts carry a play log.
 TEST_F(ReadPuzzleTextTest, ThePlayLogIsReadOnlyWhenAskedForAndPresent)
 {
     struct Case {
         const char* what;
         std::vector<std::string> lines;
         bool withLog;
-        std::uint16_t mask;
-        std::int32_t elapsed;
-        int moves;
+        bool log;
+        std::int32_t seconds;
+        std::size_t moves;
     };
     const Case cases[] = {
-        {"a puzzle opened as a game", ExampleLines, true, 267, 77, 0},
-        {"a game opened as a puzzle", ExampleGameLines, false, 267, 77, 0},
-        {"one empty line after the grid", Concat(ExampleLines, {""}), true, 331, 0, 0},
-        {"a game", ExampleGameLines, true, 331, 125, 2},
+        {"a puzzle opened as a game", ExampleLines, true, false, 0, 0},
+        {"a game opened as a puzzle", ExampleGameLines, false, false, 0, 0},
+        {"one empty line after the grid", Concat(ExampleLines, {""}), true, true, 0, 0},
+        {"a game", ExampleGameLines, true, true, 125, 2},
     };
     for (const Case& c : cases) {
-        board->AppMode = Mode::Play;
-        board->MoveCount = 5;
-        state = GameState();
-        state.ElapsedBase = state.ElapsedSeconds = state.BestTime = 77;
-        Read(c.lines, c.withLog);
-        EXPECT_EQ(window.calls.at(window.calls.size() - 2), "ButtonMask " + std::to_string(c.mask)) << c.what;
-        EXPECT_EQ(state.ElapsedBase, c.elapsed) << c.what;
-        EXPECT_EQ(state.ElapsedSeconds, c.elapsed) << c.what;
-        EXPECT_EQ(state.BestTime, c.elapsed) << c.what;
-        EXPECT_EQ(board->MoveCount, c.moves) << c.what;
-        EXPECT_EQ(window.timeCaption, c.mask == 267 ? "   0分 0秒" : c.moves ? "   2分 5秒" : "   0分 0秒") << c.what;
+        const PuzzleRead text = ReadPuzzleText(c.lines, c.withLog);
+        EXPECT_EQ(text.Grid, std::vector<std::string>(ExampleLines.begin() + 1, ExampleLines.end())) << c.what;
+        ASSERT_EQ(bool(text.Log), c.log) << c.what;
+        if (!text.Log)
+            continue;
+        EXPECT_EQ(text.Log->Seconds, c.seconds) << c.what;
+        EXPECT_EQ(text.Log->Moves.size(), c.moves) << c.what;
     }
 }
 
@@ -164,8 +143,8 @@ std::vector<std::string> Replaced(std::vector<std::string> lines, std::size_t in
     return lines;
 }
 
-// A text that cannot be read names its line and leaves everything as it was.
-TEST(ReadBadPuzzleTextTest, FailsNamingTheLineAndChangesNothing)
+// A text that cannot be read names its line.
+TEST(ReadBadPuzzleTextTest, FailsNamingTheLine)
 {
     struct Case {
         const char* what;
@@ -194,23 +173,9 @@ TEST(ReadBadPuzzleTextTest, FailsNamingTheLineAndChangesNothing)
         {"seconds beyond 32 bits", Replaced(game, 8, "   2 99999999999"), true, 9},
     };
     for (const Case& c : cases) {
-        RecordingWindow window, referenceWindow;
-        auto board = MakeBoard(window, {"aab", "ccb"}, {"1...", "...."});
-        auto reference = MakeBoard(referenceWindow, {"aab", "ccb"}, {"1...", "...."});
-        for (Board* b : {board.get(), reference.get()}) {
-            b->AppMode = Mode::Play;
-            b->PlaceNumber(1, 2, 2);
-        }
-        window.calls.clear();
-        GameState state;
-        state.UnsavedChanges = true;
-        state.ElapsedBase = 5;
-        state.ElapsedSeconds = 6;
-        state.BestTime = 7;
-        const GameState stateBefore = state;
         const std::string prefix = "line " + std::to_string(c.line) + ": ";
         try {
-            ReadPuzzleText(*board, state, window, c.lines, true);
+            ReadPuzzleText(c.lines, true);
             ADD_FAILURE() << c.what << ": read";
         } catch (const RangeError& e) {
             EXPECT_FALSE(c.overflow) << c.what << ": " << e.what();
@@ -219,9 +184,6 @@ TEST(ReadBadPuzzleTextTest, FailsNamingTheLineAndChangesNothing)
             EXPECT_TRUE(c.overflow) << c.what << ": " << e.what();
             EXPECT_TRUE(std::string(e.what()).starts_with(prefix)) << c.what << ": " << e.what();
         }
-        EXPECT_TRUE(SameBoard(*board, *reference)) << c.what;
-        EXPECT_EQ(state, stateBefore) << c.what;
-        EXPECT_TRUE(window.calls.empty()) << c.what;
     }
 }
 

@@ -1,32 +1,21 @@
 // libFuzzer target: the puzzle text reader and the number conversions.
 // The first byte chooses the radix, the digit count and whether the play
-// log is read; the rest is the text. A read that fails must leave the board
-// as it shows and the game state exactly as they were (the unit tests
-// compare every stale array entry as well, too slow for thousands of runs).
+// log is read; the rest is the text. What reads must lay on a board and
+// replay there.
 
-#include "board_equality.h"
 #include "files/kest_math.h"
 #include "files/puzzle_reader.h"
 #include "files/text_file.h"
-#include "model/board_fixture.h"
 #include "model/errors.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 using namespace qv;
-
-// The example board in play with one move made.
-std::unique_ptr<Board> StartingBoard(NullGameWindow& window)
-{
-    auto board = test::MakeExampleBoard(window);
-    board->AppMode = Mode::Play;
-    board->PlaceNumber(1, 1, 1);
-    return board;
-}
 
 void Convert(std::uint8_t control, std::string_view text)
 {
@@ -50,26 +39,32 @@ void Convert(std::uint8_t control, std::string_view text)
     }
 }
 
+// A text read is laid on a board in play and its log replayed there; the
+// moves of the log lie on the board.
 void Read(std::uint8_t control, std::string_view text)
 {
-    static NullGameWindow window;
-    static const std::unique_ptr<Board> reference = StartingBoard(window);
-    static std::unique_ptr<Board> board = StartingBoard(window);
-    static const GameState startingState;
-
-    GameState state;
-    bool failed = false;
+    static NullBoardObserver observer;
+    static const std::unique_ptr<Board> board = std::make_unique<Board>(observer);
+    PuzzleRead read;
     try {
-        ReadPuzzleText(*board, state, window, SplitLines(text), control & 1);
+        read = ReadPuzzleText(SplitLines(text), control & 1);
     } catch (const RangeError&) {
-        failed = true;
+        return;
     } catch (const OverflowError&) {
-        failed = true;
+        return;
     }
-    if (!failed)
-        board = StartingBoard(window);
-    else if (!test::SameBoardInUse(*board, *reference) || !(state == startingState))
+    if (read.Grid.size() != std::size_t(2 * read.Rows + 1))
         std::abort();
+    LayPuzzle(*board, read);
+    if (!read.Log)
+        return;
+    if (std::ranges::any_of(read.Log->Moves, [&](const LoggedMove& move) {
+            return move.Row < 1 || move.Row > read.Rows || move.Col < 1 || move.Col > read.Cols ||
+                   move.Number > MaxNumber;
+        }))
+        std::abort();
+    board->AppMode = Mode::Play;
+    ReplayMoves(*board, *read.Log);
 }
 
 }  // namespace

@@ -59,14 +59,14 @@ bool OneLinePlaced(const std::vector<std::string>& before, const std::vector<std
 
 void StoreAndCheck(const std::string& path, const std::string& records)
 {
-    static NullGameWindow window;
-    static const std::unique_ptr<Board> board = test::MakeExampleBoard(window);
+    static NullBoardObserver observer;
+    static const std::unique_ptr<Board> board = test::MakeExampleBoard(observer);
     static const FixedClock clock;
     std::ofstream(std::string(RecordsFile), std::ios::binary | std::ios::trunc) << records;
     GameState state;
     try {
         LoadRecords(state);
-        SetPuzzleName(state, window, path);
+        SetPuzzleName(state, path);
     } catch (const ConversionError&) {
     } catch (const RangeError&) {
     }

@@ -2,7 +2,7 @@
 #include "files/puzzle_writer.h"
 #include "files/sample_puzzle.h"
 #include "files/text_file.h"
-#include "recording_window.h"
+#include "model/board_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,10 @@ const std::vector<std::string> SampleSolution{
 
 class SamplePuzzleTest : public ::testing::Test {
 protected:
-    RecordingWindow window;
-    std::unique_ptr<Board> board = std::make_unique<Board>(window);
-    GameState state;
+    RecordingObserver observer;
+    std::unique_ptr<Board> board = std::make_unique<Board>(observer);
 
-    void SetUp() override { ReadPuzzleText(*board, state, window, SamplePuzzleText(), false); }
+    void SetUp() override { LayPuzzle(*board, ReadPuzzleText(SamplePuzzleText(), false)); }
 };
 
 TEST_F(SamplePuzzleTest, HasFourteenGivenOnesInRoomsOfAtMostNineCells)

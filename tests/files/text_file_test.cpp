@@ -4,7 +4,6 @@
 #include "files/text_file.h"
 #include "model/errors.h"
 #include "puzzle_lines.h"
-#include "recording_window.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -106,11 +105,8 @@ TEST(ReaderMessageTest, QuotesLittleOfTheInputAndSaysWhatWasExpected)
          "line 1: \"" + std::string(32, '9') + "\"... does not fit 32 bits"},
     };
     for (const auto& c : cases) {
-        NullGameWindow window;
-        const auto board = std::make_unique<Board>(window);
-        GameState state;
         try {
-            ReadPuzzleText(*board, state, window, c.lines, false);
+            ReadPuzzleText(c.lines, false);
             ADD_FAILURE() << c.what << ": read";
         } catch (const std::exception& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.what;

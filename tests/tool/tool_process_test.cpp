@@ -1,10 +1,10 @@
-#include "files/game_window.h"
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
 #include "solver/full_solution.h"
 #include "solver/generator.h"
 #include "solver/puzzle.h"
+#include "tool/puzzle_file.h"
 #include "tool/tool.h"
 
 #include <QTemporaryDir>
@@ -154,11 +154,7 @@ TEST_F(ToolProcessTest, SolutionFileIsCompleteWhenTheReaderOfStandardOutputHasGo
     ::close(ends[1]);
     EXPECT_TRUE(ended.Signal == SIGPIPE || ended.Status == ExitError) << ended.Status << " " << ended.Err;
 
-    NullGameWindow window;
-    auto board = std::make_unique<Board>(window);
-    GameState state;
-    ReadPuzzleText(*board, state, window, LoadTextLines(Path("Solved.txt")), true);
-    EXPECT_TRUE(board->IsSolved());
+    EXPECT_TRUE(ReadPuzzleFile(Path("Solved.txt")).Puzzle->IsSolved());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "files/puzzle_writer.h"
-#include "files/game_window.h"
 #include "files/puzzle_reader.h"
 #include "files/sample_puzzle.h"
 #include "files/text_file.h"
@@ -73,10 +72,9 @@ TEST_F(ToolTest, SolveTellsNoneOneOrSeveral)
 // The start-up puzzle is meant to be solved, so it must not leave the player guessing.
 TEST(SamplePuzzle, HasExactlyOneSolution)
 {
-    NullGameWindow window;
-    auto board = std::make_unique<Board>(window);
-    GameState state;
-    ReadPuzzleText(*board, state, window, SamplePuzzleText(), false);
+    NullBoardObserver observer;
+    auto board = std::make_unique<Board>(observer);
+    LayPuzzle(*board, ReadPuzzleText(SamplePuzzleText(), false));
     EXPECT_EQ(Solve(*board).Outcome, Verdict::Unique);
 }
 
@@ -87,13 +85,11 @@ TEST_F(ToolTest, SolvedGameFileCompletesWhenReplayed)
     ASSERT_EQ(Run({"solve", puzzle, "-o", Path("Unique_.txt")}), ExitOk) << err.str();
     EXPECT_EQ(Read(puzzle), before);
 
-    NullGameWindow window;
-    auto board = std::make_unique<Board>(window);
-    GameState state;
-    const std::size_t logged = ReadPuzzleText(*board, state, window, LoadTextLines(Path("Unique_.txt")), true);
-    EXPECT_TRUE(board->IsSolved());
-    EXPECT_EQ(board->MoveCount, logged);
-    EXPECT_EQ(logged, std::size_t(100 - GivenCount(*board)));
+    const PuzzleFile game = ReadPuzzleFile(Path("Unique_.txt"));
+    const Board& board = *game.Puzzle;
+    EXPECT_TRUE(board.IsSolved());
+    EXPECT_EQ(board.MoveCount, game.LoggedMoves);
+    EXPECT_EQ(game.LoggedMoves, std::size_t(100 - GivenCount(board)));
 
     out.str("");
     EXPECT_EQ(Run({"check", Path("Unique_.txt")}), ExitOk);

@@ -34,12 +34,33 @@ TEST_F(FinishedGameTest, ASolvedGameReadBackGoesNoFurther)
     EXPECT_TRUE(form->ButtonStart->isEnabled());
 }
 
+// Behind the congratulation the player sees the file's board fitted and
+// drawn with every move; once it is closed, the buttons of a game read and
+// the file's time.
+TEST_F(FinishedGameTest, AnAnswerFileIsShownWholeBeforeItIsCongratulated)
+{
+    Click(form->ButtonPause);
+    bool drawn = false;
+    boxes->whileInform = [&] {
+        // Each in the ink of the number chosen when it was placed.
+        drawn = std::ranges::all_of(Solution, [&](const auto& move) {
+            return CellShows(std::get<0>(move), std::get<1>(move), clRed) ||
+                   CellShows(std::get<0>(move), std::get<1>(move), clBlue);
+        });
+    };
+    OpenForSolving("Quorvantile7_Kotae.txt", SavedGame(Solution, 42));
+    ASSERT_EQ(log.informations, std::vector<QString>{CongratulationText});
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
+    EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分42秒"));
+}
+
 TEST_F(FinishedGameTest, AResumedGameThatIsSolvedGoesNoFurther)
 {
     Solve();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000));
     // As an earlier version could leave it.
-    const std::string kept = CurrentGameText(board(), form->Marks(), form->State, false);
+    const std::string kept = CurrentGameText(board(), form->State, {});
     WriteFile(QString::fromStdString(form->GameInProgressPath()), kept);
 
     Reopen({true});
@@ -61,7 +82,7 @@ TEST_F(FinishedGameTest, AnUndoThatSolvesTheBoardFinishesTheGame)
     Click(form->ButtonUndo);
     EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
     EXPECT_FALSE(form->Timer->isActive());
-    EXPECT_EQ(EnabledMask(), 395);
+    EXPECT_EQ(EnabledButtons(), "New Open Start SaveGame OpenGame");
     EXPECT_TRUE(QFile::exists(Path("Quorvantile7_Kotae.txt"))) << "a first time is a best time";
 }
 

@@ -70,12 +70,21 @@ protected:
 
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
-    std::uint16_t EnabledMask() const
+    // The command buttons that take a click, named in the order they stand
+    // in the two groups: "New Open Save" for the editing group, "Start
+    // Continue Undo Pause SaveGame OpenGame" for the solving one.
+    std::string EnabledButtons() const
     {
-        std::uint16_t mask = 0;
-        for (std::size_t i = 0; i < form->ButtonTable.size(); ++i)
-            mask |= std::uint16_t(form->ButtonTable[i]->isEnabled() << i);
-        return mask;
+        const std::pair<const TButton*, const char*> named[] = {
+            {form->ButtonNew, "New"},     {form->ButtonOpen, "Open"},         {form->ButtonSave, "Save"},
+            {form->ButtonStart, "Start"}, {form->ButtonContinue, "Continue"}, {form->ButtonUndo, "Undo"},
+            {form->ButtonPause, "Pause"}, {form->ButtonSaveAll, "SaveGame"},  {form->ButtonOpenAll, "OpenGame"},
+        };
+        std::string names;
+        for (const auto& [button, name] : named)
+            if (button->isEnabled())
+                names += (names.empty() ? "" : " ") + std::string(name);
+        return names;
     }
 
     void ChooseMenu(int item) { Choose(form->RadioGroupMenu, item); }

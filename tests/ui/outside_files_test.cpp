@@ -51,7 +51,7 @@ protected:
         EXPECT_TRUE(form->PanelPuzzle->isVisible());
         EXPECT_FALSE(form->PanelMondai->isVisible());
         EXPECT_EQ(board().AppMode, Mode::Idle);
-        EXPECT_EQ(EnabledMask(), 331);
+        EXPECT_EQ(EnabledButtons(), "New Open Start Continue OpenGame");
         EXPECT_EQ(board().MoveCount, 2);
         EXPECT_EQ(board().Cell(3, 4).Number, 1);
         EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   2分 5秒"));
@@ -94,7 +94,7 @@ TEST_F(OutsideFilesTest, UnsavedChangesAreAskedForAndCancelKeepsEverything)
     boxes->confirmAnswers = {true};
     form->OpenFromOutside(Path("Quorvantile7.txt"));
     EXPECT_EQ(board().RowCount, 3);
-    EXPECT_EQ(EnabledMask(), 267);
+    EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
     EXPECT_EQ(board().AppMode, Mode::Idle);
     EXPECT_FALSE(form->State.UnsavedChanges);
 }

@@ -28,7 +28,7 @@ TEST_F(PlayTest, SolvedWithTheKeysAlone)
     EXPECT_TRUE(log.informations.empty());
     Type(3, 4, Qt::Key_1);
     EXPECT_EQ(log.informations, std::vector<QString>{CongratulationText});
-    EXPECT_EQ(EnabledMask(), 395);
+    EXPECT_EQ(EnabledButtons(), "New Open Start SaveGame OpenGame");
     EXPECT_EQ(board().MoveCount, 11);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000)) << "a finished game is not offered back";
 }
@@ -138,7 +138,7 @@ TEST_F(PlayTest, AGameEndedMidwayComesBackPausedWithItsMarks)
     EXPECT_EQ(form->Marks().At(1, 4), NumberSet::Of(2));
     EXPECT_TRUE(CellShows(1, 4, MarkInk));
     EXPECT_EQ(board().AppMode, Mode::Idle);
-    EXPECT_EQ(EnabledMask(), 459);
+    EXPECT_EQ(EnabledButtons(), "New Open Start Continue SaveGame OpenGame");
     EXPECT_TRUE(form->PanelPuzzle->isVisible());
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   1分 5秒"));
     EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");

@@ -89,7 +89,7 @@ protected:
         EXPECT_EQ(board().RowCount, 3);
         EXPECT_EQ(board().Cell(1, 1).Number, 1);
         EXPECT_TRUE(form->PanelPuzzle->isVisible());
-        EXPECT_EQ(EnabledMask(), 459);
+        EXPECT_EQ(EnabledButtons(), "New Open Start Continue SaveGame OpenGame");
         EXPECT_TRUE(Kept(form->GameInProgressPath()));
     }
 };

@@ -27,6 +27,8 @@ public:
     std::deque<std::optional<QString>> fileAnswers;
     // Runs while an open dialog is up, as a user acting meanwhile.
     std::function<void()> whileOpenDialog;
+    // Runs while an information box is up, to see the window behind it.
+    std::function<void()> whileInform;
 
     bool Confirm(const QString& text) override
     {
@@ -38,7 +40,12 @@ public:
         log_.questions.push_back(text);
         return Next(askAnswers, "question");
     }
-    void Inform(const QString& text) override { log_.informations.push_back(text); }
+    void Inform(const QString& text) override
+    {
+        log_.informations.push_back(text);
+        if (whileInform)
+            whileInform();
+    }
     void ShowError(const QString& text) override { log_.errors.push_back(text); }
     std::optional<QString> OpenFile(const FileDialogSetup& setup) override
     {

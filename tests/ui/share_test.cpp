@@ -99,7 +99,7 @@ TEST_F(ShareTest, PasteOpensAGameAsTheOpenButtonDoesAfterTheSameQuestion)
     EXPECT_EQ(PuzzleText(board(), 0, false), ExamplePuzzle);
     EXPECT_EQ(form->RadioGroupMenu->ItemIndex(), 1);
     EXPECT_EQ(board().MoveCount, 2) << "the play log is replayed";
-    EXPECT_EQ(EnabledMask(), 331) << "as after a game is opened";
+    EXPECT_EQ(EnabledButtons(), "New Open Start Continue OpenGame") << "as after a game is opened";
     EXPECT_EQ(form->State.PuzzleName, "Quorvantile");
     EXPECT_FALSE(form->State.UnsavedChanges);
 }

@@ -44,7 +44,7 @@ protected:
 TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
 {
     Click(form->ButtonStart);
-    EXPECT_EQ(EnabledMask(), 32);
+    EXPECT_EQ(EnabledButtons(), "Pause");
     EXPECT_EQ(board().AppMode, Mode::Play);
 
     ClickBoard(Qt::RightButton, CellPixel(1, 1));
@@ -67,7 +67,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     Tick(30);
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分30秒"));
     Click(form->ButtonPause);
-    EXPECT_EQ(EnabledMask(), 459);
+    EXPECT_EQ(EnabledButtons(), "New Open Start Continue SaveGame OpenGame");
     Place(2, 2);   // idle: the board does not answer
     now += 100 * Second;
     Click(form->ButtonContinue);
@@ -88,7 +88,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     Choose(form->RadioGroupKazu, 1);
 
     ASSERT_EQ(log.informations, std::vector<QString>{CongratulationText});
-    EXPECT_EQ(EnabledMask(), 395);
+    EXPECT_EQ(EnabledButtons(), "New Open Start SaveGame OpenGame");
     EXPECT_FALSE(form->Timer->isActive());
     EXPECT_EQ(board().AppMode, Mode::Play);
     EXPECT_EQ(form->State.BestTime, 42);
@@ -145,7 +145,7 @@ TEST_F(SolvingTest, StartAsksBeforeItThrowsUnsavedMovesAway)
     boxes->confirmAnswers = {false, true};
     Click(form->ButtonStart);
     EXPECT_EQ(board().Cell(1, 4).Number, 1);
-    EXPECT_EQ(EnabledMask(), 459);
+    EXPECT_EQ(EnabledButtons(), "New Open Start Continue SaveGame OpenGame");
     Click(form->ButtonStart);
     EXPECT_EQ(board().Cell(1, 4).Number, 0);
     EXPECT_EQ(board().Cell(3, 1).Number, 1);

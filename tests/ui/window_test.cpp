@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-#include "files/captions.h"
 #include "files/puzzle_writer.h"
 #include "ui/tips_overlay.h"
 #include "view/board_renderer.h"
@@ -20,6 +19,35 @@ namespace {
 
 using WindowTest = FormTest;
 
+std::string NoRecordTitle(const std::string& name)
+{
+    return "ソラネパズル　カルネド　　　" + name + "     60000分 0秒";
+}
+
+// Minutes fill their field and widen beyond it; seconds take two places.
+TEST_F(WindowTest, ClockAndTitleFieldsWidenForLargeNumbers)
+{
+    struct Case {
+        std::int32_t seconds;
+        const char* clock;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "   0分 0秒", "ソラネパズル　カルネド　　　         0分 0秒"},
+        {61, "   1分 1秒", "ソラネパズル　カルネド　　　         1分 1秒"},
+        {600000, "10000分 0秒", "ソラネパズル　カルネド　　　     10000分 0秒"},
+        {2147483647, "35791394分 7秒", "ソラネパズル　カルネド　　　  35791394分 7秒"},
+    };
+    form->State.PuzzleName.clear();
+    for (const Case& c : cases) {
+        form->ShowClock(c.seconds);
+        EXPECT_EQ(form->PanelTime->Caption().toStdString(), c.clock);
+        form->State.BestTime = c.seconds;
+        form->ShowTitle();
+        EXPECT_EQ(form->windowTitle().toStdString(), c.title);
+    }
+}
+
 TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
 {
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
@@ -31,7 +59,7 @@ TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
     EXPECT_FALSE(form->RadioGroupSize->isVisible());
     EXPECT_TRUE(form->PanelSetsumei->isVisible());
     EXPECT_EQ(board().AppMode, Mode::Idle);
-    EXPECT_EQ(EnabledMask(), 267);
+    EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分 0秒"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ソラネパズル　カルネド"));
     EXPECT_EQ(form->State.BestTime, 0);
@@ -57,15 +85,16 @@ TEST_F(WindowTest, MenuShowsExactlyTheChosenGroupWithItsButtons)
     struct Case {
         int item;
         bool mondai, puzzle;
-        std::uint16_t mask;
+        const char* buttons;
         Mode mode;
     };
-    for (const Case& c : {Case{0, true, false, 7, Mode::Edit}, Case{1, false, true, 392, Mode::Idle},
-                          Case{0, true, false, 7, Mode::Edit}}) {
+    for (const Case& c : {Case{0, true, false, "New Open Save", Mode::Edit},
+                          Case{1, false, true, "Start SaveGame OpenGame", Mode::Idle},
+                          Case{0, true, false, "New Open Save", Mode::Edit}}) {
         ChooseMenu(c.item);
         EXPECT_EQ(form->PanelMondai->isVisible(), c.mondai) << c.item;
         EXPECT_EQ(form->PanelPuzzle->isVisible(), c.puzzle) << c.item;
-        EXPECT_EQ(EnabledMask(), c.mask) << c.item;
+        EXPECT_EQ(EnabledButtons(), c.buttons) << c.item;
         EXPECT_EQ(board().AppMode, c.mode) << c.item;
     }
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 10);
@@ -76,7 +105,7 @@ TEST_F(WindowTest, ChoosingTheChosenModeAgainDoesNothing)
     ChooseMenu(1);
     Click(form->ButtonStart);
     ChooseMenu(1);
-    EXPECT_EQ(EnabledMask(), 32);
+    EXPECT_EQ(EnabledButtons(), "Pause");
     EXPECT_EQ(board().AppMode, Mode::Play);
     EXPECT_TRUE(form->Timer->isActive());
 }
@@ -110,7 +139,7 @@ TEST_F(WindowTest, NewPuzzleOfEachSize)
         EXPECT_EQ(board().RowCount, c.rows);
         EXPECT_EQ(board().ColCount, c.cols);
         EXPECT_EQ(form->State.PuzzleName, c.name);
-        EXPECT_EQ(form->windowTitle().toStdString(), TitleText(c.name, 3600000));
+        EXPECT_EQ(form->windowTitle().toStdString(), NoRecordTitle(c.name));
         // The empty board: the frame at its corner, the board colour inside.
         EXPECT_EQ(PixelColor(CellPixel(c.rows, c.cols)), BoardColor) << c.name;
 
@@ -151,7 +180,7 @@ TEST_F(WindowTest, SavedPuzzleReopensForEditingAndForSolving)
     EXPECT_EQ(log.openDialogs.back().FilterIndex, 1);
     EXPECT_EQ(log.openDialogs.back().FileName, QStringLiteral("Quorvantile"));
     EXPECT_EQ(board().AppMode, Mode::Edit);
-    EXPECT_EQ(EnabledMask(), 7);
+    EXPECT_EQ(EnabledButtons(), "New Open Save");
     EXPECT_EQ(board().Cell(1, 1).Number, 3);
     EXPECT_FALSE(board().Cell(1, 1).Editable);
     EXPECT_EQ(board().RoomCount, 2);
@@ -161,8 +190,8 @@ TEST_F(WindowTest, SavedPuzzleReopensForEditingAndForSolving)
     boxes->fileAnswers.push_back(Path("Quorvantile001.txt"));
     Click(form->ButtonOpenAll);
     EXPECT_EQ(board().AppMode, Mode::Idle);
-    EXPECT_EQ(EnabledMask(), 267);
-    EXPECT_EQ(form->windowTitle().toStdString(), TitleText("Quorvantile001", 3600000));
+    EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
+    EXPECT_EQ(form->windowTitle().toStdString(), NoRecordTitle("Quorvantile001"));
 }
 
 TEST_F(WindowTest, SavedGameKeepsItsMovesAndTime)
@@ -189,7 +218,7 @@ TEST_F(WindowTest, SavedGameKeepsItsMovesAndTime)
     Click(form->ButtonPause);
     boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
     Click(form->ButtonOpenAll);
-    EXPECT_EQ(EnabledMask(), 331);
+    EXPECT_EQ(EnabledButtons(), "New Open Start Continue OpenGame");
     EXPECT_EQ(board().MoveCount, 2);
     EXPECT_EQ(board().Cell(3, 4).Number, 1);
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   2分 5秒"));
@@ -244,7 +273,7 @@ TEST_F(WindowTest, UnreadableFileShowsAnErrorAndKeepsTheBoard)
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors.front(), QStringLiteral("パズルの 2 行目が読めません。"));
     EXPECT_EQ(board().RowCount, 17);
-    EXPECT_EQ(EnabledMask(), 392);
+    EXPECT_EQ(EnabledButtons(), "Start SaveGame OpenGame");
     log.errors.clear();
 
     boxes->fileAnswers.push_back(Path("Missing.txt"));

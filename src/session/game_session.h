@@ -1,0 +1,124 @@
+#pragma once
+
+#include "files/clock.h"
+#include "files/game_state.h"
+#include "files/pencil_marks_file.h"
+#include "files/puzzle_reader.h"
+#include "model/board.h"
+#include "model/board_observer.h"
+#include "model/pencil_marks.h"
+#include "model/play_history.h"
+#include "model/refusal.h"
+#include "session/game_clock.h"
+#include "session/game_phase.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// The game as one object: the board, its pencil marks, the play history,
+// the clock and the notes, with the transitions a player makes. It draws
+// nothing; the board and the history tell the observer what changed.
+class GameSession {
+public:
+    GameSession(BoardObserver& observer, const Clock& calendar);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Board& Puzzle() { return *board_; }
+    const Board& Puzzle() const { return *board_; }
+    const PencilMarks& Marks() const { return *marks_; }
+    const PlayHistory& History() const { return *history_; }
+    GameState& Records() { return state_; }
+    const GameState& Records() const { return state_; }
+    GamePhase Phase() const { return phase_; }
+    bool ClockRuns() const { return clock_.Running(); }
+    // A check or a hint helped this game, so its time is not kept.
+    bool Helped() const { return helped_; }
+
+    // The buttons the window enables: those of the phase, but a solved
+    // board goes on no more.
+    std::uint16_t Buttons() const;
+    // Starting again would drop moves that no file holds.
+    bool StartLosesMoves() const;
+    // A board found solved while the clock runs (a puzzle of givens alone
+    // after Start, a resumed game undone back to its solution) is to be
+    // finished before any other move; once finished, moves go on with the
+    // clock stopped.
+    bool SolvedWhileRunning() const;
+    // There is a game to come back to: a move or a mark on a board not solved.
+    bool WorthKeeping() const;
+
+    void Compose();
+    // Composing: a thin line at node (i, j) becomes thick and a thick one
+    // thin; a cell or corner stays as it is.
+    void ToggleEdge(int i, int j);
+    // A given put in, changed or taken out; false when the cell stays as it was.
+    bool PlaceGiven(int row, int col, int k);
+    void ChooseSolving();
+    // An empty board of that size.
+    void New(BoardSize size);
+
+    // Opening, in the two halves the window draws between: the puzzle laid,
+    // then the play log replayed, if the text had one.
+    void Lay(const PuzzleRead& puzzle);
+    void Replay(const PlayLog& log);
+    // Both halves, and the history restarted; the moves the rules took
+    // are in the MoveLog.
+    void Open(const PuzzleRead& puzzle);
+    // The history starts from the moves on the board.
+    void Restart();
+    // The records file, read or created.
+    void LoadRecords();
+    // Names the puzzle after a path and looks up its best time.
+    void Name(const std::string& path);
+
+    void Start();
+    void Pause();
+    void Resume();
+    std::int32_t Tick() { return clock_.Tick(); }
+
+    // A move of the player's, with the marks it clears; a refusal says why.
+    Refusal Place(int row, int col, int k);
+    // A number typed for a cell: it becomes the current number, as choosing
+    // it would, and then goes to the cell. Unlike a click it never takes the
+    // same number back: nothing when the cell holds it already.
+    std::optional<Refusal> Type(int row, int col, int k);
+    bool ToggleMark(int row, int col, int k);
+    void Undo();
+    void Redo();
+    void MarkHelped() { helped_ = true; }
+    // A placed number also takes its number off the marks around it.
+    void SetAutoRemoval(bool on) { history_->AutoRemoval = on; }
+
+    // True when the board is solved; the clock then stops, and a game
+    // solved while it ran is finished.
+    bool Finish();
+    // Stores the time of a finished game when it beats the best time and
+    // no aid helped.
+    void KeepBestTime();
+
+    // Writes the puzzle, or the game with its notes beside it; a saved
+    // puzzle is named after its file.
+    void Save(const std::string& path, bool asGame);
+    GameNotes Notes() const;
+    void TakeNotes(const GameNotes& notes);
+    // The text that keeps this game for resuming.
+    std::string InProgressText() const;
+
+private:
+    BoardObserver& observer_;
+    const Clock& calendar_;
+    std::unique_ptr<Board> board_;
+    std::unique_ptr<PencilMarks> marks_;
+    std::unique_ptr<PlayHistory> history_;
+    GameState state_;
+    GameClock clock_;
+    bool helped_ = false;
+    GamePhase phase_ = GamePhase::PuzzleRead;
+};
+
+}  // namespace qv
