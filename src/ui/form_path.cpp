@@ -75,7 +75,7 @@ void TFormMain::ButtonPathClick()
     // Asked again, the list starts over from the board as it was.
     PutPathViewBack();
     ClosePath();
-    PathPuzzle = DrawnPuzzleOf(*board_);
+    PathPuzzle = DrawnPuzzleOf(Model());
     PathTicket = PathWork->Request(PathPuzzle);
     PathSteps->Wait();
     if (!PathSteps->isVisible()) {
@@ -121,7 +121,7 @@ void TFormMain::FollowPathStep(const std::vector<CellPos>& cells)
 {
     const QRect image(0, 0, BoardImage->Width(), BoardImage->Height());
     const auto centre = [this](CellPos cell) {
-        return std::pair(2.0 * cell.Col - 1 - board_->ColCount, 2.0 * cell.Row - 1 - board_->RowCount);
+        return std::pair(2.0 * cell.Col - 1 - Model().ColCount, 2.0 * cell.Row - 1 - Model().RowCount);
     };
     const auto inView = [&](CellPos cell) {
         const auto [x, y] = centre(cell);
