@@ -39,7 +39,7 @@ void Board::PutNumber(int row, int col, int v)
 bool Board::DistanceClear(int row, int col, int k, int dr, int dc) const
 {
     bool clear = true;
-    WalkDirection(*this, row, col, k, dr, dc, [&](int r, int c) {
+    WalkDirection(ExtentOf(*this), row, col, k, dr, dc, [&](int r, int c) {
         clear = Cell(r, c).Number != k;
         return clear;
     });

@@ -41,7 +41,7 @@ Refusal WhyRefused(const Board& board, int row, int col, int k)
     }
     for (const auto& [dr, dc] : DistanceDirections) {
         const RefusalReason reason = dc == 0 ? RefusalReason::TooCloseInColumn : RefusalReason::TooCloseInRow;
-        WalkDirection(board, row, col, k, dr, dc, [&](int r, int c) {
+        WalkDirection(ExtentOf(board), row, col, k, dr, dc, [&](int r, int c) {
             if (board.Cell(r, c).Number != k)
                 return true;
             refusal.Add(r, c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "model/distance_walk.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,16 +25,10 @@ struct Puzzle {
     template <typename F>
     void ForEachInReach(int cell, int k, F f) const
     {
-        const int row = cell / Cols;
-        const int col = cell % Cols;
-        for (int d = 1; d <= k && row - d >= 0; ++d)
-            f(cell - d * Cols);
-        for (int d = 1; d <= k && row + d < Rows; ++d)
-            f(cell + d * Cols);
-        for (int d = 1; d <= k && col - d >= 0; ++d)
-            f(cell - d);
-        for (int d = 1; d <= k && col + d < Cols; ++d)
-            f(cell + d);
+        WalkWithinDistance(GridExtent{Rows, Cols}, cell / Cols + 1, cell % Cols + 1, k, [&](int row, int col) {
+            f((row - 1) * Cols + col - 1);
+            return true;
+        });
     }
 
     // Whether a k in `from` keeps `to` from holding k.
