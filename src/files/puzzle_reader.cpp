@@ -19,8 +19,6 @@ namespace {
 constexpr std::uint16_t PuzzleReadMask = 267;
 constexpr std::uint16_t GameReadMask = 331;
 
-constexpr std::uint8_t Thin = 1;
-constexpr std::uint8_t Thick = 2;
 constexpr int BlankCell = -1;
 constexpr int InvalidCell = -2;
 
@@ -184,9 +182,9 @@ void FillGrid(Board& board, const std::vector<std::string>& lines)
                 if (value != BlankCell)
                     board.CurrentNumber = std::uint8_t(value);
             } else if (c == ' ') {
-                node.Style = Thin;
+                node.Style = ThinLine;
             } else if (c == '+' || c == '-' || c == '|') {
-                node.Style = Thick;
+                node.Style = ThickLine;
             }
         }
     }

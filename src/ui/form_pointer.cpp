@@ -112,8 +112,8 @@ void TFormMain::ToggleEdgeRun(NodePos from, NodePos to)
 {
     const auto toggle = [this](int i, int j) {
         std::uint8_t& style = board_->BoardGrid[std::size_t(i)][std::size_t(j)].Style;
-        if (style == 1 || style == 2)
-            style = std::uint8_t(3 - style);
+        if (style == ThinLine || style == ThickLine)
+            style = style == ThinLine ? ThickLine : ThinLine;
         DrawEdge(std::uint8_t(i), std::uint8_t(j));
     };
     if (from.Row % 2 == 1) {
