@@ -108,7 +108,6 @@ private:
     bool Apply(int row, int col, int k, MoveEntry& move);
     void RemoveNumber(int row, int col, int v);
     void PutNumber(int row, int col, int v);
-    bool DistanceClear(int row, int col, int k, int dr, int dc) const;
     void CheckCell(int row, int col) const;
 
     BoardObserver* observer_;

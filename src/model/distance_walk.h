@@ -40,15 +40,16 @@ void WalkWithinDistance(GridExtent extent, int row, int col, int k, Visit visit)
         WalkDirection(extent, row, col, k, dr, dc, visit);
 }
 
-// Visits every cell of the room of (row, col), the cell itself included.
+// Visits the cells of the room of (row, col) in reading order, the cell
+// itself included, until visit returns false.
 template <typename Visit>
 void ForEachCellOfRoom(const Board& board, int row, int col, Visit visit)
 {
     const std::uint16_t room = board.Cell(row, col).Room;
     for (int r = 1; r <= board.RowCount; ++r)
         for (int c = 1; c <= board.ColCount; ++c)
-            if (board.Cell(r, c).Room == room)
-                visit(r, c);
+            if (board.Cell(r, c).Room == room && !visit(r, c))
+                return;
 }
 
 }  // namespace qv
