@@ -15,7 +15,7 @@ constexpr int ThinPen = 1;
 constexpr int ThickPen = 5;
 constexpr int FramePen = 3;
 
-// The classic widths hold from 10 pixels a unit (cells of 20); below, thick
+// The usual line widths hold from 10 pixels a unit (cells of 20); below, thick
 // lines narrow with the cells, to no less than three times a thin one, so
 // that a board fitted at a small zoom shows its rooms and not a black mass.
 constexpr int NarrowestThick = 3;
