@@ -16,13 +16,19 @@ struct GridExtent {
 
 inline GridExtent ExtentOf(const Board& board) { return {board.RowCount, board.ColCount}; }
 
-// Visits the k nearest cells from (row, col) in direction (dr, dc), fewer
-// where the frame comes first, until visit returns false.
+// How many of the k nearest cells from (row, col) in direction (dr, dc)
+// lie on the board: fewer than k where the frame comes first.
+constexpr int StepsToward(GridExtent extent, int row, int col, int k, int dr, int dc)
+{
+    const int toFrame = dr < 0 ? row - 1 : dr > 0 ? extent.Rows - row : dc < 0 ? col - 1 : extent.Cols - col;
+    return std::min(k, toFrame);
+}
+
+// Visits those cells, nearest first, until visit returns false.
 template <typename Visit>
 void WalkDirection(GridExtent extent, int row, int col, int k, int dr, int dc, Visit visit)
 {
-    const int toFrame = dr < 0 ? row - 1 : dr > 0 ? extent.Rows - row : dc < 0 ? col - 1 : extent.Cols - col;
-    const int steps = std::min(k, toFrame);
+    const int steps = StepsToward(extent, row, col, k, dr, dc);
     for (int d = 1; d <= steps; ++d)
         if (!visit(row + d * dr, col + d * dc))
             return;

@@ -25,10 +25,15 @@ struct Puzzle {
     template <typename F>
     void ForEachInReach(int cell, int k, F f) const
     {
-        WalkWithinDistance(GridExtent{Rows, Cols}, cell / Cols + 1, cell % Cols + 1, k, [&](int row, int col) {
-            f((row - 1) * Cols + col - 1);
-            return true;
-        });
+        // The solver's innermost loops come here: one stride a way.
+        const int row = cell / Cols + 1;
+        const int col = cell % Cols + 1;
+        for (const auto& [dr, dc] : DistanceDirections) {
+            const int stride = dr * Cols + dc;
+            const int steps = StepsToward({Rows, Cols}, row, col, k, dr, dc);
+            for (int d = 1; d <= steps; ++d)
+                f(cell + d * stride);
+        }
     }
 
     // Whether a k in `from` keeps `to` from holding k.
