@@ -37,6 +37,16 @@ void WalkDirection(GridExtent extent, int row, int col, int k, int dr, int dc, V
 // Up, down, left and right, as (dr, dc): the column's two ways, then the row's.
 inline constexpr std::array<std::pair<int, int>, 4> DistanceDirections{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
+// Calls way(dr, dc) for each of DistanceDirections in order, unrolled, so
+// that each call may be compiled with constant steps.
+template <typename Way>
+constexpr void ForEachDirection(Way way)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (way(DistanceDirections[I].first, DistanceDirections[I].second), ...);
+    }(std::make_index_sequence<DistanceDirections.size()>{});
+}
+
 // The same in every direction of DistanceDirections, in that order: the
 // cells in which an equal k would stand too close.
 template <typename Visit>

@@ -23,9 +23,10 @@ void FillRoom(const Board& board, CellPos start, Stack& stack, Claim claim, Visi
         const CellPos p = stack.back();
         stack.pop_back();
         visit(p.Row, p.Col);
-        for (const auto& [dr, dc] : DistanceDirections)
+        ForEachDirection([&](int dr, int dc) {
             if (board.BoardGrid[std::size_t(2 * p.Row - 1 + dr)][std::size_t(2 * p.Col - 1 + dc)].Style == ThinLine)
                 push(p.Row + dr, p.Col + dc);
+        });
     }
 }
 
