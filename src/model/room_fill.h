@@ -14,18 +14,20 @@ namespace qv {
 template <typename Stack, typename Claim, typename Visit>
 void FillRoom(const Board& board, CellPos start, Stack& stack, Claim claim, Visit visit)
 {
-    const auto push = [&](int row, int col) {
-        if (row >= 1 && row <= board.RowCount && col >= 1 && col <= board.ColCount && claim(row, col))
+    const GridExtent extent = ExtentOf(board);
+    const auto take = [&](int row, int col) {
+        if (claim(row, col))
             stack.push_back({std::uint8_t(row), std::uint8_t(col)});
     };
-    push(start.Row, start.Col);
+    take(start.Row, start.Col);
     while (!stack.empty()) {
         const CellPos p = stack.back();
         stack.pop_back();
         visit(p.Row, p.Col);
         ForEachDirection([&](int dr, int dc) {
-            if (board.BoardGrid[std::size_t(2 * p.Row - 1 + dr)][std::size_t(2 * p.Col - 1 + dc)].Style == ThinLine)
-                push(p.Row + dr, p.Col + dc);
+            if (StepsToward(extent, p.Row, p.Col, 1, dr, dc) == 1 &&
+                board.BoardGrid[std::size_t(2 * p.Row - 1 + dr)][std::size_t(2 * p.Col - 1 + dc)].Style == ThinLine)
+                take(p.Row + dr, p.Col + dc);
         });
     }
 }

@@ -13,7 +13,7 @@ Puzzle DrawnPuzzleOf(const Board& board)
     puzzle.Cols = board.ColCount;
     puzzle.Room.assign(std::size_t(puzzle.CellCount()), -1);
     puzzle.Givens.resize(std::size_t(puzzle.CellCount()));
-    const auto index = [&](int row, int col) { return std::size_t((row - 1) * puzzle.Cols + col - 1); };
+    const auto index = [cols = puzzle.Cols](int row, int col) { return std::size_t((row - 1) * cols + col - 1); };
     std::vector<CellPos> stack;
     for (int first = 0; first < puzzle.CellCount(); ++first) {
         if (puzzle.Room[std::size_t(first)] >= 0)
