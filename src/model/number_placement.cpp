@@ -1,6 +1,6 @@
 #include "model/board.h"
-#include "model/rule_check.h"
 #include "model/errors.h"
+#include "model/rule_check.h"
 
 #include <string>
 
