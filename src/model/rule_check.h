@@ -11,7 +11,7 @@ namespace qv {
 enum class BrokenRule : std::uint8_t {
     RoomTooSmall,       // the number is larger than its room's cell count
     RoomHolds,          // another cell of its room holds the same number
-    TooCloseInColumn,   // an equal k stands fewer than k + 1 cells above or below
+    TooCloseInColumn,   // an equal k stands within k cells above or below
     TooCloseInRow,      // the same to the left or the right
 };
 
