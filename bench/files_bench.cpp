@@ -22,7 +22,7 @@ std::unique_ptr<Board> LargestGame(qv::BoardObserver& observer)
     for (int i = 1; i < 254; ++i)
         for (int j = 1; j < 254; ++j)
             if ((i + j) % 2 == 1)
-                board->BoardGrid[i][j].Style = 2;
+                board->BoardGrid[i][j].Style = qv::ThickLine;
     board->AnalyseRooms();
     board->ResetPlay();
     board->AppMode = qv::Mode::Play;

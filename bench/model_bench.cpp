@@ -18,7 +18,7 @@ std::unique_ptr<Board> LargestBoard(qv::BoardObserver& observer, bool everyEdgeT
         for (int i = 1; i < 254; ++i)
             for (int j = 1; j < 254; ++j)
                 if ((i + j) % 2 == 1)
-                    board->BoardGrid[i][j].Style = 2;
+                    board->BoardGrid[i][j].Style = qv::ThickLine;
     return board;
 }
 

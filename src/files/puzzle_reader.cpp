@@ -13,8 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::uint8_t Thin = 1;
-constexpr std::uint8_t Thick = 2;
 constexpr int BlankCell = -1;
 constexpr int InvalidCell = -2;
 
@@ -166,9 +164,9 @@ void LayPuzzle(Board& board, const PuzzleRead& puzzle)
                 if (value != BlankCell)
                     board.CurrentNumber = std::uint8_t(value);
             } else if (c == ' ') {
-                node.Style = Thin;
+                node.Style = ThinLine;
             } else if (c == '+' || c == '-' || c == '|') {
-                node.Style = Thick;
+                node.Style = ThickLine;
             }
         }
     }

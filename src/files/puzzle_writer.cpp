@@ -8,8 +8,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::uint8_t Thin = 1;
-constexpr std::uint8_t Thick = 2;
 constexpr std::size_t NumberWidth = 4;
 constexpr std::string_view LineEnd = "\r\n";
 
@@ -32,9 +30,9 @@ private:
     // Nodes beyond the last row or column may hold an older, larger board.
     bool IsThick(int i, int j) const
     {
-        return i <= lastRow_ && j <= lastCol_ && board_.BoardGrid[i][j].Style == Thick;
+        return i <= lastRow_ && j <= lastCol_ && board_.BoardGrid[i][j].Style == ThickLine;
     }
-    bool IsThin(int i, int j) const { return board_.BoardGrid[i][j].Style == Thin; }
+    bool IsThin(int i, int j) const { return board_.BoardGrid[i][j].Style == ThinLine; }
 
     void TopLine(std::string& text) const
     {

@@ -8,10 +8,15 @@
 
 namespace qv {
 
+// The values of GridNode::Style.
+inline constexpr std::uint8_t CellNode = 0;
+inline constexpr std::uint8_t ThinLine = 1;
+inline constexpr std::uint8_t ThickLine = 2;
+
 // Cells, edges and corners in doubled coordinates: cell (r, c) is node
 // (2r-1, 2c-1); edges and corners lie between.
 struct GridNode {
-    std::uint8_t Style = 0;    // 0 cell, 1 thin line, 2 thick line
+    std::uint8_t Style = CellNode;    // 0 cell, 1 thin line, 2 thick line
     std::uint16_t Room = 0;    // cells: 1..RoomCount, 0 before analysis
     std::uint8_t Number = 0;   // cells: 0..14, 0 empty
     bool Editable = true;      // cells: false for a given number
@@ -99,12 +104,10 @@ public:
     void Undo();
 
 private:
-    void PushCell(int row, int col, std::uint16_t room);
     // Applies a move under the current mode; true when the board changed.
     bool Apply(int row, int col, int k, MoveEntry& move);
     void RemoveNumber(int row, int col, int v);
     void PutNumber(int row, int col, int v);
-    bool DistanceClear(int row, int col, int k, int dr, int dc) const;
     void CheckCell(int row, int col) const;
 
     BoardObserver* observer_;

@@ -26,12 +26,12 @@ void Board::ResetGrid()
     const int lastRow = 2 * RowCount;
     const int lastCol = 2 * ColCount;
     for (int i = 0; i <= lastRow; ++i) {
-        BoardGrid[i][0].Style = 2;
-        BoardGrid[i][lastCol].Style = 2;
+        BoardGrid[i][0].Style = ThickLine;
+        BoardGrid[i][lastCol].Style = ThickLine;
     }
     for (int j = 0; j <= lastCol; ++j) {
-        BoardGrid[0][j].Style = 2;
-        BoardGrid[lastRow][j].Style = 2;
+        BoardGrid[0][j].Style = ThickLine;
+        BoardGrid[lastRow][j].Style = ThickLine;
     }
     for (int i = 1; i < lastRow; ++i) {
         for (int j = 1; j < lastCol; ++j) {
@@ -39,7 +39,7 @@ void Board::ResetGrid()
             if (i % 2 == 1 && j % 2 == 1)
                 node = GridNode{};
             else
-                node.Style = 1;
+                node.Style = ThinLine;
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "model/board.h"
-#include "model/distance_walk.h"
 #include "model/errors.h"
+#include "model/rule_check.h"
 
 #include <string>
 
@@ -36,16 +36,6 @@ void Board::PutNumber(int row, int col, int v)
     observer_->DrawCell(std::uint8_t(2 * row - 1), std::uint8_t(2 * col - 1));
 }
 
-bool Board::DistanceClear(int row, int col, int k, int dr, int dc) const
-{
-    bool clear = true;
-    WalkDirection(*this, row, col, k, dr, dc, [&](int r, int c) {
-        clear = Cell(r, c).Number != k;
-        return clear;
-    });
-    return clear;
-}
-
 bool Board::Apply(int row, int col, int k, MoveEntry& move)
 {
     const GridNode& cell = Cell(row, col);
@@ -56,10 +46,7 @@ bool Board::Apply(int row, int col, int k, MoveEntry& move)
     if (k > 0 && old == k) {
         RemoveNumber(row, col, old);
     } else if (k > 0) {
-        if (!RoomOf(row, col).Missing.Contains(unsigned(k)))
-            return false;
-        if (!DistanceClear(row, col, k, -1, 0) || !DistanceClear(row, col, k, 1, 0) ||
-            !DistanceClear(row, col, k, 0, -1) || !DistanceClear(row, col, k, 0, 1))
+        if (BreaksRules(BoardNumbers(*this), row, col, k))
             return false;
         if (old > 0)
             RemoveNumber(row, col, old);

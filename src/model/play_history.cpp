@@ -61,7 +61,7 @@ void PlayHistory::RemoveMarkAround(int row, int col, int k)
         return true;
     };
     ForEachCellOfRoom(board_, row, col, remove);
-    WalkWithinDistance(board_, row, col, k, remove);
+    WalkWithinDistance(ExtentOf(board_), row, col, k, remove);
 }
 
 Refusal PlayHistory::PlaceNumber(int row, int col, int k)

@@ -1,6 +1,6 @@
 #include "model/refusal.h"
 
-#include "model/distance_walk.h"
+#include "model/rule_check.h"
 
 #include <algorithm>
 
@@ -31,24 +31,33 @@ Refusal WhyRefused(const Board& board, int row, int col, int k)
         refusal.Add(RefusalReason::AlreadyEmpty);
     if (k == 0 || cell.Number == k)
         return refusal;
-    if (!board.RoomTable[cell.Room].Missing.Contains(unsigned(k))) {
-        const std::uint8_t before = refusal.CellCount;
-        ForEachCellOfRoom(board, row, col, [&](int r, int c) {
-            if (board.Cell(r, c).Number == k)
-                refusal.Add(r, c);
-        });
-        refusal.Add(refusal.CellCount > before ? RefusalReason::RoomHolds : RefusalReason::RoomTooSmall);
-    }
-    for (const auto& [dr, dc] : DistanceDirections) {
-        const RefusalReason reason = dc == 0 ? RefusalReason::TooCloseInColumn : RefusalReason::TooCloseInRow;
-        WalkDirection(board, row, col, k, dr, dc, [&](int r, int c) {
-            if (board.Cell(r, c).Number != k)
-                return true;
+    bool roomHolds = false;
+    bool roomTooSmall = false;
+    ForEachBrokenRule(BoardNumbers(board), row, col, k, [&](BrokenRule rule, int r, int c) {
+        switch (rule) {
+        case BrokenRule::RoomTooSmall:
+            roomTooSmall = true;
+            return true;
+        case BrokenRule::RoomHolds:
+            roomHolds = true;
             refusal.Add(r, c);
-            refusal.Add(reason);
-            return false;
-        });
-    }
+            return true;
+        case BrokenRule::TooCloseInColumn:
+            refusal.Add(RefusalReason::TooCloseInColumn);
+            break;
+        case BrokenRule::TooCloseInRow:
+            refusal.Add(RefusalReason::TooCloseInRow);
+            break;
+        }
+        // The nearest equal number in a direction is the one to show.
+        refusal.Add(r, c);
+        return false;
+    });
+    // A room that holds the number already says more than its size.
+    if (roomHolds)
+        refusal.Add(RefusalReason::RoomHolds);
+    else if (roomTooSmall)
+        refusal.Add(RefusalReason::RoomTooSmall);
     return refusal;
 }
 

@@ -1,21 +1,29 @@
 #include "model/board.h"
+#include "model/room_fill.h"
 
 #include <algorithm>
 
 namespace qv {
 
-void Board::PushCell(int row, int col, std::uint16_t room)
-{
-    if (row < 1 || row > RowCount || col < 1 || col > ColCount)
-        return;
-    GridNode& cell = Cell(row, col);
-    if (cell.Room != 0)
-        return;
+namespace {
+
+// FillStack from entry 1 upwards, as a stack the fill can use.
+class FillStackOf {
+public:
+    explicit FillStackOf(Board& board) : board_(board) {}
+
+    bool empty() const { return board_.FillCount == 0; }
+    CellPos back() const { return board_.FillStack[board_.FillCount]; }
     // Every cell is pushed at most once, so the stack never holds more than
     // 127 * 127 entries.
-    FillStack[++FillCount] = {std::uint8_t(row), std::uint8_t(col)};
-    cell.Room = room;
-}
+    void push_back(CellPos p) { board_.FillStack[++board_.FillCount] = p; }
+    void pop_back() { --board_.FillCount; }
+
+private:
+    Board& board_;
+};
+
+}  // namespace
 
 void Board::AnalyseRooms()
 {
@@ -26,34 +34,30 @@ void Board::AnalyseRooms()
     std::uint16_t room = 0;
     std::uint16_t largestRoom = 0;
     FillCount = 0;
+    FillStackOf stack(*this);
+    const auto claim = [&](int r, int c) {
+        GridNode& cell = Cell(r, c);
+        if (cell.Room != 0)
+            return false;
+        cell.Room = room;
+        return true;
+    };
     for (int r = 1; r <= RowCount; ++r) {
         for (int c = 1; c <= ColCount; ++c) {
             if (Cell(r, c).Room != 0)
                 continue;
             ++room;
             RoomRecord& record = RoomTable[room];
-            PushCell(r, c, room);
             std::uint16_t cells = 0;
             record.Given = NumberSet();
-            while (FillCount > 0) {
+            FillRoom(*this, {std::uint8_t(r), std::uint8_t(c)}, stack, claim, [&](int pr, int pc) {
                 ++cells;
-                const CellPos p = FillStack[FillCount--];
-                GridNode& cell = Cell(p.Row, p.Col);
+                GridNode& cell = Cell(pr, pc);
                 if (cell.Number > 0) {
                     cell.Editable = false;
                     record.Given += NumberSet::Of(cell.Number);
                 }
-                const int i = 2 * p.Row - 1;
-                const int j = 2 * p.Col - 1;
-                if (BoardGrid[i - 1][j].Style == 1)
-                    PushCell(p.Row - 1, p.Col, room);
-                if (BoardGrid[i + 1][j].Style == 1)
-                    PushCell(p.Row + 1, p.Col, room);
-                if (BoardGrid[i][j - 1].Style == 1)
-                    PushCell(p.Row, p.Col - 1, room);
-                if (BoardGrid[i][j + 1].Style == 1)
-                    PushCell(p.Row, p.Col + 1, room);
-            }
+            });
             record.CellCount = cells;
             largestRoom = std::max(largestRoom, cells);
         }

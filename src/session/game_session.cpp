@@ -45,11 +45,9 @@ void GameSession::Compose()
 
 void GameSession::ToggleEdge(int i, int j)
 {
-    constexpr std::uint8_t Thin = 1;
-    constexpr std::uint8_t Thick = 2;
     std::uint8_t& style = board_->BoardGrid[std::size_t(i)][std::size_t(j)].Style;
-    if (style == Thin || style == Thick)
-        style = style == Thin ? Thick : Thin;
+    if (style == ThinLine || style == ThickLine)
+        style = style == ThinLine ? ThickLine : ThinLine;
 }
 
 bool GameSession::PlaceGiven(int row, int col, int k)

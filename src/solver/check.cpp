@@ -1,23 +1,9 @@
 #include "solver/check.h"
 
-#include <algorithm>
+#include "model/rule_check.h"
+#include "solver/puzzle_numbers.h"
 
 namespace qv {
-
-namespace {
-
-// A number with an equal one in its room or within its reach.
-bool BreaksRules(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers, int cell)
-{
-    const int k = numbers[std::size_t(cell)];
-    const std::vector<int>& room = puzzle.Rooms[std::size_t(puzzle.Room[std::size_t(cell)])];
-    bool broken = std::any_of(room.begin(), room.end(),
-                              [&](int other) { return other != cell && numbers[std::size_t(other)] == k; });
-    puzzle.ForEachInReach(cell, k, [&](int other) { broken = broken || numbers[std::size_t(other)] == k; });
-    return broken;
-}
-
-}  // namespace
 
 CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& numbers, const SolveBudget& budget)
 {
@@ -30,12 +16,13 @@ CheckResult CheckNumbers(const Puzzle& puzzle, const std::vector<std::uint8_t>& 
         const int k = numbers[std::size_t(cell)];
         if (k == 0)
             continue;
+        const CellPos pos = puzzle.PosOf(cell);
         const bool wrong = solved.Outcome == Verdict::Unique
                                ? puzzle.Givens[std::size_t(cell)] == 0 &&
                                      solved.Solutions.front().Numbers[std::size_t(cell)] != k
-                               : BreaksRules(puzzle, numbers, cell);
+                               : BreaksRules(PuzzleNumbers(puzzle, numbers), pos.Row, pos.Col, k);
         if (wrong)
-            result.Marked.push_back(puzzle.PosOf(cell));
+            result.Marked.push_back(pos);
     }
     return result;
 }

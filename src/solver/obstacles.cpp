@@ -1,5 +1,8 @@
 #include "solver/obstacles.h"
 
+#include "model/rule_check.h"
+#include "solver/puzzle_numbers.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -20,20 +23,31 @@ std::vector<Obstacle> FindObstacles(const Puzzle& puzzle)
         Obstacle& room = found.emplace_back(Obstacle{ObstacleKind::RoomTooLarge, {}, int(cells.size())});
         std::ranges::transform(cells, std::back_inserter(room.Cells), [&](int cell) { return puzzle.PosOf(cell); });
     }
+    const PuzzleNumbers givens(puzzle, puzzle.Givens);
     for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-        const int k = puzzle.Givens[cell];
+        const int k = puzzle.Givens[std::size_t(cell)];
         if (k == 0)
             continue;
-        const std::vector<int>& room = puzzle.Rooms[puzzle.Room[cell]];
-        if (k > int(room.size()))
-            found.push_back({ObstacleKind::GivenTooLarge, {puzzle.PosOf(cell)}, k});
-        const auto later = [&](int other) { return other > cell && puzzle.Givens[other] == k; };
-        for (int other : room)
-            if (later(other))
-                found.push_back({ObstacleKind::RepeatedGiven, {puzzle.PosOf(cell), puzzle.PosOf(other)}, k});
-        puzzle.ForEachInReach(cell, k, [&](int other) {
-            if (later(other))
-                found.push_back({ObstacleKind::GivensTooClose, {puzzle.PosOf(cell), puzzle.PosOf(other)}, k});
+        const CellPos pos = puzzle.PosOf(cell);
+        ForEachBrokenRule(givens, pos.Row, pos.Col, k, [&](BrokenRule rule, int r, int c) {
+            // Each pair once, from its first given.
+            const CellPos other{std::uint8_t(r), std::uint8_t(c)};
+            const bool later = r > pos.Row || (r == pos.Row && c > pos.Col);
+            switch (rule) {
+            case BrokenRule::RoomTooSmall:
+                found.push_back({ObstacleKind::GivenTooLarge, {pos}, k});
+                break;
+            case BrokenRule::RoomHolds:
+                if (later)
+                    found.push_back({ObstacleKind::RepeatedGiven, {pos, other}, k});
+                break;
+            case BrokenRule::TooCloseInColumn:
+            case BrokenRule::TooCloseInRow:
+                if (later)
+                    found.push_back({ObstacleKind::GivensTooClose, {pos, other}, k});
+                break;
+            }
+            return true;
         });
     }
     return found;

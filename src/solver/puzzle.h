@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "model/distance_walk.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,16 +25,15 @@ struct Puzzle {
     template <typename F>
     void ForEachInReach(int cell, int k, F f) const
     {
-        const int row = cell / Cols;
-        const int col = cell % Cols;
-        for (int d = 1; d <= k && row - d >= 0; ++d)
-            f(cell - d * Cols);
-        for (int d = 1; d <= k && row + d < Rows; ++d)
-            f(cell + d * Cols);
-        for (int d = 1; d <= k && col - d >= 0; ++d)
-            f(cell - d);
-        for (int d = 1; d <= k && col + d < Cols; ++d)
-            f(cell + d);
+        // The solver's innermost loops come here: one stride a way.
+        const int row = cell / Cols + 1;
+        const int col = cell % Cols + 1;
+        for (const auto& [dr, dc] : DistanceDirections) {
+            const int stride = dr * Cols + dc;
+            const int steps = StepsToward({Rows, Cols}, row, col, k, dr, dc);
+            for (int d = 1; d <= steps; ++d)
+                f(cell + d * stride);
+        }
     }
 
     // Whether a k in `from` keeps `to` from holding k.

@@ -39,9 +39,9 @@ void WritePuzzle(const Puzzle& puzzle, Board& board)
         const bool right = cell % puzzle.Cols + 1 < puzzle.Cols;
         const bool below = cell + puzzle.Cols < puzzle.CellCount();
         if (right && puzzle.Room[cell + 1] != puzzle.Room[cell])
-            board.BoardGrid[i][j + 1].Style = 2;
+            board.BoardGrid[i][j + 1].Style = ThickLine;
         if (below && puzzle.Room[cell + puzzle.Cols] != puzzle.Room[cell])
-            board.BoardGrid[i + 1][j].Style = 2;
+            board.BoardGrid[i + 1][j].Style = ThickLine;
         board.BoardGrid[i][j].Number = puzzle.Givens[cell];
     }
     board.AnalyseRooms();

@@ -61,7 +61,7 @@ BookletPuzzle BookletEntry(const std::string& path)
     const Puzzle puzzle = PuzzleOf(board);
     const SolveResult result = Solve(puzzle);
     if (result.Outcome != Verdict::Unique)
-        throw RangeError(PrintablePath(path) + ": " + VerdictText(result.Outcome) +
+        throw RangeError(PrintablePath(path) + ": " + WordsOf(result.Outcome).Text +
                          "; a booklet takes only puzzles with exactly one solution");
     const std::string name = PuzzleNameFromPath(path);
     BookletPuzzle entry;

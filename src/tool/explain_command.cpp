@@ -157,15 +157,16 @@ int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (solving.End == StepOutcome::Contradiction) {
         verdict = Verdict::NoSolution;
         const std::string why = ConflictText(solving.Failure, puzzle.Cols, Language::English);
-        out << (printer.Tsv() ? TsvLine({"none", why}) : "no solution: " + why + "\n");
+        const VerdictWords& none = WordsOf(verdict);
+        out << (printer.Tsv() ? TsvLine({none.Field, why}) : std::string(none.Text) + ": " + why + "\n");
     } else if (!solving.Finished()) {
         const auto open = std::ranges::count(numbers, std::uint8_t(0));
         const SolveResult result = Solve(puzzle);
         verdict = result.Outcome;
         if (printer.Tsv())
-            out << TsvLine({"open", std::to_string(open), std::string(VerdictText(verdict))});
+            out << TsvLine({"open", std::to_string(open), WordsOf(verdict).Text});
         else
-            out << open << " cells need search: " << VerdictText(verdict) << "\n";
+            out << open << " cells need search: " << WordsOf(verdict).Text << "\n";
         if (verdict == Verdict::Unique)
             numbers = result.Solutions.front().Numbers;
     }
@@ -173,7 +174,7 @@ int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << (verdict == Verdict::Unique ? "solved:\n" : "decided by deductions:\n");
     printer.PrintGridOf(numbers);
     printer.PrintCounts(solving);
-    return StatusOf(verdict);
+    return WordsOf(verdict).Status;
 }
 
 }  // namespace qv

@@ -73,8 +73,8 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 out << TsvLine(fields);
                 continue;
             }
-            out << (format == ReportFormat::Tsv ? TsvLine({name, "not graded", VerdictText(result.Outcome)})
-                                                : name + ": not graded, " + VerdictText(result.Outcome) + "\n");
+            out << (format == ReportFormat::Tsv ? TsvLine({name, "not graded", WordsOf(result.Outcome).Text})
+                                                : name + ": not graded, " + WordsOf(result.Outcome).Text + "\n");
         } catch (const std::exception& e) {
             err << e.what() << "\n";
         }

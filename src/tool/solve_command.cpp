@@ -43,21 +43,6 @@ const char* const SolveHelp =
     "1 error. With several files: 1 when a file could not be read, 5 when Ctrl-C\n"
     "ended the batch (the file being solved gets its line), else 0.\n";
 
-const char* WordOf(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::NoSolution:
-        return "none";
-    case Verdict::Unique:
-        return "unique";
-    case Verdict::Several:
-        return "several";
-    case Verdict::Unknown:
-        return "unknown";
-    }
-    return "";
-}
-
 struct Solved {
     SolveResult Result;
     double Seconds = 0;
@@ -89,7 +74,7 @@ Solved SolveFile(const Board& board, const InterruptCatch& interrupt, std::optio
 void PrintText(const std::string& path, const Solved& solved, std::ostream& out)
 {
     const SolveResult& result = solved.Result;
-    out << path << ": " << VerdictText(result.Outcome);
+    out << path << ": " << WordsOf(result.Outcome).Text;
     switch (result.Outcome) {
     case Verdict::NoSolution:
         out << "\n";
@@ -123,7 +108,7 @@ std::string TsvResult(const std::string& path, const Solved& solved)
 {
     const SolveResult& result = solved.Result;
     const std::string detail = result.Outcome == Verdict::Unknown ? WhyUnknown(solved) : DescribeAll(result.Reasons);
-    return TsvLine({path, WordOf(result.Outcome), SecondsText(solved.Seconds), detail});
+    return TsvLine({path, WordsOf(result.Outcome).Field, SecondsText(solved.Seconds), detail});
 }
 
 // One line per file; a file that cannot be read gets a line too. Names are
@@ -182,7 +167,7 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
         PrintText(PrintablePath(path), solved, out);
     if (save && format == ReportFormat::Text)
         out << "written to " << PrintablePath(*target) << "\n";
-    return StatusOf(result.Outcome);
+    return WordsOf(result.Outcome).Status;
 }
 
 }  // namespace qv

@@ -2,36 +2,22 @@
 
 #include "tool/tool.h"
 
+#include <array>
+
 namespace qv {
 
-const char* VerdictText(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::NoSolution:
-        return "no solution";
-    case Verdict::Unique:
-        return "exactly one solution";
-    case Verdict::Several:
-        return "more than one solution";
-    case Verdict::Unknown:
-        break;
-    }
-    return "unknown";
-}
+namespace {
 
-int StatusOf(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::NoSolution:
-        return ExitNoSolution;
-    case Verdict::Unique:
-        return ExitOk;
-    case Verdict::Several:
-        return ExitSeveralSolutions;
-    case Verdict::Unknown:
-        return ExitUnknown;
-    }
-    return ExitError;
-}
+// In the order of Verdict.
+constexpr std::array<VerdictWords, 4> Words{{
+    {"no solution", "none", ExitNoSolution},
+    {"exactly one solution", "unique", ExitOk},
+    {"more than one solution", "several", ExitSeveralSolutions},
+    {"unknown", "unknown", ExitUnknown},
+}};
+
+}  // namespace
+
+const VerdictWords& WordsOf(Verdict verdict) { return Words.at(std::size_t(verdict)); }
 
 }  // namespace qv

@@ -4,12 +4,13 @@
 
 namespace qv {
 
-// The verdict as a line for people says it: "no solution", "exactly one
-// solution", "more than one solution" or "unknown".
-const char* VerdictText(Verdict verdict);
+// What the tool says of a verdict.
+struct VerdictWords {
+    const char* Text;    // for people: "no solution", "exactly one solution", "more than one solution", "unknown"
+    const char* Field;   // a tab-separated field: "none", "unique", "several", "unknown"
+    int Status;          // the exit status: 3, 0, 4, 5
+};
 
-// The tool's exit status for a verdict: 0 for one solution, 3 none, 4 more
-// than one, 5 unknown.
-int StatusOf(Verdict verdict);
+const VerdictWords& WordsOf(Verdict verdict);
 
 }  // namespace qv

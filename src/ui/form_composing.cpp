@@ -56,20 +56,17 @@ QString ReasonText(const Obstacle& obstacle)
     return {};
 }
 
+// In the order of Verdict.
+constexpr std::array<const char*, 4> VerdictTexts{
+    QT_TRANSLATE_NOOP("Composing", "解なし"), QT_TRANSLATE_NOOP("Composing", "唯一解"),
+    QT_TRANSLATE_NOOP("Composing", "複数解"), QT_TRANSLATE_NOOP("Composing", "判定できません")};
+
 QString VerdictText(const SolveResult& result)
 {
-    switch (result.Outcome) {
-    case Verdict::NoSolution:
-        return result.Reasons.empty() ? Text(QT_TRANSLATE_NOOP("Composing", "解なし"))
-                                      : Text(QT_TRANSLATE_NOOP("Composing", "解なし")) + u'\n' + ReasonText(result.Reasons.front());
-    case Verdict::Unique:
-        return Text(QT_TRANSLATE_NOOP("Composing", "唯一解"));
-    case Verdict::Several:
-        return Text(QT_TRANSLATE_NOOP("Composing", "複数解"));
-    case Verdict::Unknown:
-        return Text(QT_TRANSLATE_NOOP("Composing", "判定できません"));
-    }
-    return {};
+    const QString verdict = Text(VerdictTexts[std::size_t(result.Outcome)]);
+    if (result.Outcome != Verdict::NoSolution || result.Reasons.empty())
+        return verdict;
+    return verdict + u'\n' + ReasonText(result.Reasons.front());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Builds the window's controls as its design lays them out.
+// Builds the window's controls where the window has always had them.
 
 #include "ui/form_main.h"
 #include "ui/board_image_widget.h"
@@ -16,11 +16,11 @@ namespace qv {
 
 namespace {
 
-// The classic window's Japanese faces, mapped to the IPA fonts that Debian ships.
+// The window's Japanese faces, mapped to the IPA fonts that Debian ships.
 const QString FixedFace = QStringLiteral("IPAGothic");
 const QString ProportionalFace = QStringLiteral("IPAPGothic");
 
-QFont DesignFont(const QString& face, int pixelHeight, bool bold)
+QFont FaceFont(const QString& face, int pixelHeight, bool bold)
 {
     QFont font(face);
     font.setPixelSize(pixelHeight);
@@ -43,7 +43,7 @@ const QColor Fuchsia(255, 0, 255);
 
 constexpr int HelpFontPixels = 19;
 constexpr int SmallestHelpFontPixels = 8;
-const QSize HelpDesignSize(801, 569);
+const QSize HelpFullSize(801, 569);
 
 }  // namespace
 
@@ -87,8 +87,8 @@ void TFormMain::BuildImagePanel()
     MemoSetsumei = new QPlainTextEdit(PanelImage);
     MemoSetsumei->setReadOnly(true);
     MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoSetsumei->setFont(DesignFont(ProportionalFace, HelpFontPixels, true));
-    MemoSetsumei->setGeometry(QRect(QPoint(32, 0), HelpDesignSize));
+    MemoSetsumei->setFont(FaceFont(ProportionalFace, HelpFontPixels, true));
+    MemoSetsumei->setGeometry(QRect(QPoint(32, 0), HelpFullSize));
     QStringList help;
     for (const char* line : HelpLines)
         help << QCoreApplication::translate("HelpText", line);
@@ -96,7 +96,7 @@ void TFormMain::BuildImagePanel()
     MemoSetsumei->hide();
 
     RadioGroupKazu = new TRadioGroup(QString(), PanelImage);
-    RadioGroupKazu->setFont(DesignFont(FixedFace, 12, true));
+    RadioGroupKazu->setFont(FaceFont(FixedFace, 12, true));
     SetTextColor(RadioGroupKazu, Qt::black);
     RadioGroupKazu->setAutoFillBackground(true);
     RadioGroupKazu->setGeometry(472, 152, 49, 209);
@@ -107,7 +107,7 @@ void TFormMain::BuildMainPanel()
 {
     PanelMain = new TPanel(this);
     PanelMain->setFixedWidth(134);
-    PanelMain->setFont(DesignFont(FixedFace, 16, true));
+    PanelMain->setFont(FaceFont(FixedFace, 16, true));
     auto* column = new QVBoxLayout(PanelMain);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -122,7 +122,7 @@ void TFormMain::BuildMainPanel()
         panel->SetColor(InactiveCaption);
             auto* label = new QLabel(title, panel);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(DesignFont(FixedFace, 16, true));
+        label->setFont(FaceFont(FixedFace, 16, true));
         SetTextColor(label, Qt::black);
         label->setGeometry(1, 1, 130, 27);
         panel->hide();
@@ -155,13 +155,13 @@ void TFormMain::BuildMainPanel()
 
     PanelTime = new TPanel(PanelPuzzle, tr("  00分00秒"));
     PanelTime->setGeometry(1, 244, 130, 35);
-    PanelTime->setFont(DesignFont(FixedFace, 16, true));
+    PanelTime->setFont(FaceFont(FixedFace, 16, true));
     PanelTime->SetFontColor(Fuchsia);
 
     RadioGroupSize = new TRadioGroup(tr("サイズ"), PanelMain);
     RadioGroupSize->SetItems({tr("小　　10×10"), tr("中　　17×17"),
                               tr("大    31×45"), tr("特大　50×64")});
-    RadioGroupSize->setFont(DesignFont(FixedFace, 16, true));
+    RadioGroupSize->setFont(FaceFont(FixedFace, 16, true));
     SetTextColor(RadioGroupSize, Qt::black);
     RadioGroupSize->setFixedHeight(113);
     RadioGroupSize->hide();
@@ -199,7 +199,7 @@ void TFormMain::BuildHojoPanel()
     SetTextColor(CheckBoxMemo, Qt::black);
     LabelStatus = new QLabel(PanelHojo);
     LabelStatus->setGeometry(4, 160, 124, HojoPanelHeight - 162);
-    LabelStatus->setFont(DesignFont(ProportionalFace, 11, false));
+    LabelStatus->setFont(FaceFont(ProportionalFace, 11, false));
     LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelStatus->setWordWrap(true);
     SetTextColor(LabelStatus, Qt::black);
@@ -207,7 +207,7 @@ void TFormMain::BuildHojoPanel()
 }
 
 // The help shows only while its panel is pressed and cannot be scrolled
-// then, so all of it must fit over the board: at its classic size where
+// then, so all of it must fit over the board: at its own size where
 // there is room, smaller where there is not, centred at the top.
 void TFormMain::PlaceHelp()
 {
@@ -228,7 +228,7 @@ void TFormMain::PlaceHelp()
             break;
     }
     MemoSetsumei->setFont(font);
-    const QSize size = need.expandedTo({HelpDesignSize.width(), 0}).boundedTo(space);
+    const QSize size = need.expandedTo({HelpFullSize.width(), 0}).boundedTo(space);
     MemoSetsumei->setGeometry((space.width() - size.width()) / 2, 0, size.width(), size.height());
 }
 

@@ -67,20 +67,16 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     // Writes wait until the move is drawn, and a burst of moves makes one.
     autosaveTimer_ = singleShot(0);
     saver_ = std::make_unique<GameSaver>(
+        *this,
         (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/") +
          QString::fromStdString(NewKeptGameName()))
             .toStdString(),
         [this](std::exception_ptr error) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, error] {
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const std::exception& e) {
-                        SetStatus(tr("途中経過を保存できません：%1").arg(ErrorText(e)));
-                    }
-                },
-                Qt::QueuedConnection);
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                SetStatus(tr("途中経過を保存できません：%1").arg(ErrorText(e)));
+            }
         });
 
     AssistWork = std::make_unique<AssistWorker>(*this, WorkOutAssist, [this](std::uint64_t ticket, const AssistAnswer& answer) {

@@ -65,7 +65,7 @@ public:
     explicit TFormMain(std::unique_ptr<Boxes> boxes = nullptr, std::unique_ptr<Clock> clock = nullptr);
     ~TFormMain() override;
 
-    // Controls, named as the window's design names them.
+    // Controls, by the names the window has always given them.
     TPanel* PanelImage;
     QSlider* TrackBarUnit;
     QPlainTextEdit* MemoSetsumei;
@@ -95,7 +95,7 @@ public:
     QTimer* Timer;
     BoardImageWidget* BoardImageHost;
 
-    // Added to the classic window, shown with the solving group: redo, the
+    // Added later, shown with the solving group: redo, the
     // switch for the automatic removal of pencil marks, and a status line.
     TPanel* PanelHojo;
     TButton* ButtonRedo;
@@ -121,7 +121,7 @@ public:
     NodePos StrokeEnd;
     CellPos ListCell;
 
-    // Shows the whole board, as ButtonFit does; no classic key uses it.
+    // Shows the whole board, as ButtonFit does; Home was free.
     static constexpr Qt::Key FitKey = Qt::Key_Home;
 
     Board& Model() { return session_->Puzzle(); }
@@ -318,7 +318,7 @@ private:
     std::unique_ptr<Viewport> view_;
     int saveFilterIndex_ = 1;
 
-    // Playing aids added to the classic window: keys, redo, pencil marks,
+    // Playing aids added later: keys, redo, pencil marks,
     // refusals and the game kept for resuming.
     std::optional<CellPos> PointerCell() const;
     // True for a key that playing takes: digits, erasing, undo and redo.

@@ -1,5 +1,5 @@
-// Playing aids added to the classic window: keys over the board, redo, pencil
-// marks, why a move was refused, and the game kept for resuming.
+// Playing aids added later: keys over the board, redo, pencil marks, why a
+// move was refused, and the game kept for resuming.
 
 #include "ui/form_main.h"
 

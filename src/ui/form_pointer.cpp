@@ -23,7 +23,7 @@ const std::array<QString, MaxNumber + 1> NumberTexts{
 };
 
 constexpr int ListFontHeight = -12;
-constexpr int ListDesignWidth = 49;
+constexpr int ListNarrowestWidth = 49;
 
 bool IsHorizontalEdge(NodePos edge)
 {
@@ -132,8 +132,8 @@ void TFormMain::FillNumberList(std::uint16_t n)
         items << NumberTexts[std::size_t(k)];
     RadioGroupKazu->SetItems(items);
     RadioGroupKazu->setFixedHeight(ListFontHeight * -2 * (last + 1));
-    // Two-digit items need more than the classic width.
-    RadioGroupKazu->setFixedWidth(std::max(ListDesignWidth, RadioGroupKazu->sizeHint().width()));
+    // Two-digit items need more than the list's usual width.
+    RadioGroupKazu->setFixedWidth(std::max(ListNarrowestWidth, RadioGroupKazu->sizeHint().width()));
 }
 
 void TFormMain::ShowNumberList(int px, int py, int row, int col)

@@ -1,45 +1,36 @@
 #pragma once
 
-#include <condition_variable>
+#include "ui/latest_worker.h"
+
+#include <QObject>
+
 #include <exception>
 #include <functional>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 
 namespace qv {
 
-// Keeps the game in progress on disk from a thread of its own, so that a
-// move never waits for the disk. The newest request wins; each write
-// replaces the file whole. The file lies in the program's own folder,
-// which is made when missing; a link found in its place is replaced.
+// Keeps the game in progress on disk from a worker of its own, so that a
+// move never waits for the disk. The newest request wins, and the last one
+// is done before the saver goes; each write replaces the file whole. The
+// file lies in the program's own folder, which is made when missing; a link
+// found in its place is replaced.
 class GameSaver {
 public:
-    // onError runs on the saver's thread with the error of a failed write.
-    GameSaver(std::string path, std::function<void(std::exception_ptr)> onError);
-    // Finishes the newest request, then stops.
-    ~GameSaver();
-    GameSaver(const GameSaver&) = delete;
-    GameSaver& operator=(const GameSaver&) = delete;
+    // onError runs on the receiver's thread with the error of a failed write.
+    GameSaver(QObject& receiver, std::string path, std::function<void(std::exception_ptr)> onError);
 
     const std::string& Path() const { return path_; }
     void Save(std::string text);
     void Remove();
 
 private:
-    enum class Job { None, Write, Remove };
-
-    void Run();
-    void Do(Job job, const std::string& text);
+    // The text to keep; none to remove the file.
+    using Order = std::optional<std::string>;
 
     const std::string path_;
-    const std::function<void(std::exception_ptr)> onError_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    Job job_ = Job::None;
-    std::string text_;
-    bool stopping_ = false;
-    std::thread thread_;
+    LatestWorker<Order, std::exception_ptr> worker_;
 };
 
 }  // namespace qv

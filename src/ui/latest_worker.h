@@ -16,10 +16,15 @@
 
 namespace qv {
 
+// What becomes of the newest request when the worker goes: dropped with the
+// job in hand cancelled, or finished first, as a save must be.
+enum class AtClose : std::uint8_t { Drop, Finish };
+
 // Runs one job at a time on a thread of its own, so that the window never
-// waits; a new request cancels the job in hand. What a job posts comes back
-// as a queued call on the receiver's thread with the ticket of its request,
-// for the receiver to drop what a later change has made stale.
+// waits; a new request cancels the job in hand and replaces one that waits.
+// What a job posts comes back as a queued call on the receiver's thread with
+// the ticket of its request, for the receiver to drop what a later change
+// has made stale.
 template <typename Input, typename Output>
 class LatestWorker {
 public:
@@ -27,8 +32,9 @@ public:
     using Job = std::function<void(const Input& input, const SolveBudget& budget, const Post& post)>;
     using Report = std::function<void(std::uint64_t ticket, const Output& output)>;
 
-    LatestWorker(QObject& receiver, Job job, Report report)
-        : receiver_(&receiver), job_(std::move(job)), report_(std::move(report)), thread_([this] { Run(); })
+    LatestWorker(QObject& receiver, Job job, Report report, AtClose atClose = AtClose::Drop)
+        : receiver_(&receiver), job_(std::move(job)), report_(std::move(report)), atClose_(atClose),
+          thread_([this] { Run(); })
     {
     }
 
@@ -37,7 +43,10 @@ public:
         {
             const std::lock_guard lock(mutex_);
             stop_ = true;
-            cancel_ = true;
+            if (atClose_ == AtClose::Drop) {
+                waiting_.reset();
+                cancel_ = true;
+            }
         }
         wake_.notify_one();
         thread_.join();
@@ -78,7 +87,7 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stop_ || waiting_.has_value(); });
-                if (stop_)
+                if (!waiting_)
                     return;
                 input = std::move(waiting_);
                 waiting_.reset();
@@ -97,6 +106,7 @@ private:
     QObject* receiver_;
     Job job_;
     Report report_;
+    const AtClose atClose_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Input> waiting_;

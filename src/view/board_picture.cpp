@@ -10,7 +10,7 @@ BoardPicture PictureOf(const Board& board)
     picture.Thick.reserve(std::size_t(height * width));
     for (int i = 0; i < height; ++i)
         for (int j = 0; j < width; ++j)
-            picture.Thick.push_back((i + j) % 2 == 1 && board.BoardGrid[i][j].Style == 2);
+            picture.Thick.push_back((i + j) % 2 == 1 && board.BoardGrid[i][j].Style == ThickLine);
     picture.Cells.reserve(std::size_t(board.RowCount * board.ColCount));
     for (int r = 1; r <= board.RowCount; ++r)
         for (int c = 1; c <= board.ColCount; ++c)

@@ -15,7 +15,7 @@ constexpr int ThinPen = 1;
 constexpr int ThickPen = 5;
 constexpr int FramePen = 3;
 
-// The classic widths hold from 10 pixels a unit (cells of 20); below, thick
+// The usual line widths hold from 10 pixels a unit (cells of 20); below, thick
 // lines narrow with the cells, to no less than three times a thin one, so
 // that a board fitted at a small zoom shows its rooms and not a black mass.
 constexpr int NarrowestThick = 3;
@@ -106,10 +106,10 @@ void BoardRenderer::DrawEdge(std::uint8_t i, std::uint8_t j)
     surface_.SetPenColor(clWhite);
     surface_.SetPenWidth(thick);
     // A thick edge covers its white stroke pixel for pixel.
-    if (board_.BoardGrid[i][j].Style != 2)
+    if (board_.BoardGrid[i][j].Style != ThickLine)
         surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
     surface_.SetPenColor(clBlack);
-    surface_.SetPenWidth(board_.BoardGrid[i][j].Style == 1 ? Pen(ThinPen) : thick);
+    surface_.SetPenWidth(board_.BoardGrid[i][j].Style == ThinLine ? Pen(ThinPen) : thick);
     surface_.DrawLine(x - dx, y - dy, x + dx, y + dy);
 }
 
@@ -440,11 +440,11 @@ void BoardRenderer::DrawBoard()
             continue;
         if (i % 2 == 0 && upright) {
             for (int j = 1; j <= 2 * board_.ColCount; j += 2) {
-                if (board_.BoardGrid[std::size_t(i)][std::size_t(j)].Style != 2)
+                if (board_.BoardGrid[std::size_t(i)][std::size_t(j)].Style != ThickLine)
                     continue;
                 int end = j;
                 while (end + 2 <= 2 * board_.ColCount &&
-                       board_.BoardGrid[std::size_t(i)][std::size_t(end + 2)].Style == 2)
+                       board_.BoardGrid[std::size_t(i)][std::size_t(end + 2)].Style == ThickLine)
                     end += 2;
                 StrokeRow(i, j, end);
                 j = end;
@@ -453,7 +453,7 @@ void BoardRenderer::DrawBoard()
         }
         for (int j = 0; j <= 2 * board_.ColCount; ++j) {
             if ((i + j) % 2 == 1) {
-                if (board_.BoardGrid[i][j].Style != 2)
+                if (board_.BoardGrid[i][j].Style != ThickLine)
                     continue;
                 if (deferring)
                     deferred[std::size_t(i)][std::size_t(j)] = true;

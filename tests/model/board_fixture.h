@@ -53,9 +53,9 @@ inline std::unique_ptr<Board> MakeBoard(BoardObserver& observer, const std::vect
         for (int c = 1; c <= cols; ++c) {
             const char here = rooms[r - 1][c - 1];
             if (c < cols && rooms[r - 1][c] != here)
-                board->BoardGrid[2 * r - 1][2 * c].Style = 2;
+                board->BoardGrid[2 * r - 1][2 * c].Style = ThickLine;
             if (r < rows && rooms[r][c - 1] != here)
-                board->BoardGrid[2 * r][2 * c - 1].Style = 2;
+                board->BoardGrid[2 * r][2 * c - 1].Style = ThickLine;
             if (!givens.empty() && givens[r - 1][c - 1] != '.')
                 board->Cell(r, c).Number = std::uint8_t(std::stoi(std::string(1, givens[r - 1][c - 1]), nullptr, 16));
         }

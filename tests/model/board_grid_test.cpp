@@ -31,9 +31,9 @@ TEST_F(BoardGridTest, OneByOneIsACellInAThickFrame)
 TEST_F(BoardGridTest, ResetClearsBordersNumbersAndRestoresTheFrame)
 {
     Reset(3, 3);
-    board->BoardGrid[1][2].Style = 2;   // inner edge made thick
-    board->BoardGrid[2][2].Style = 2;   // inner corner
-    board->BoardGrid[0][1].Style = 1;   // frame edge made thin
+    board->BoardGrid[1][2].Style = ThickLine;   // inner edge made thick
+    board->BoardGrid[2][2].Style = ThickLine;   // inner corner
+    board->BoardGrid[0][1].Style = ThinLine;   // frame edge made thin
     board->Cell(2, 2) = {0, 7, 5, false};
     board->ResetGrid();
     EXPECT_EQ(board->BoardGrid[1][2].Style, 1);
@@ -49,7 +49,7 @@ TEST_F(BoardGridTest, SmallerBoardRewritesOnlyItsOwnNodes)
 {
     Reset(50, 64);
     board->Cell(30, 30).Number = 9;
-    board->BoardGrid[22][5].Style = 2;
+    board->BoardGrid[22][5].Style = ThickLine;
     Reset(10, 10);
     EXPECT_EQ(board->BoardGrid[20][5].Style, 2);   // new bottom frame
     EXPECT_EQ(board->BoardGrid[5][20].Style, 2);   // new right frame
@@ -69,7 +69,7 @@ TEST_F(BoardGridTest, LargePresetUsesNodeRowsTo62AndColumnsTo90)
 TEST_F(BoardGridTest, SizeOutsideTheRangeIsRefusedBeforeAnythingChanges)
 {
     Reset(4, 5);
-    board->BoardGrid[1][2].Style = 2;
+    board->BoardGrid[1][2].Style = ThickLine;
     for (const auto& [rows, cols] : {std::pair{0, 5}, {128, 5}, {4, 0}, {4, 128}, {-1, 5}, {4, 256}}) {
         EXPECT_THROW(board->SetSize(rows, cols), RangeError) << rows << " x " << cols;
         EXPECT_EQ(board->RowCount, 4);

@@ -52,7 +52,7 @@ TEST(RoomAnalysisTest, ThickEdgeThatClosesNothingSplitsNothing)
 {
     RecordingObserver observer;
     auto board = MakeBoard(observer, {"aa", "aa"});
-    board->BoardGrid[1][2].Style = 2;
+    board->BoardGrid[1][2].Style = ThickLine;
     board->AnalyseRooms();
     EXPECT_EQ(board->RoomCount, 1);
     EXPECT_EQ(board->RoomTable[1].CellCount, 4);
@@ -62,10 +62,10 @@ TEST(RoomAnalysisTest, ThinFrameEdgeDoesNotLeadOffTheBoard)
 {
     RecordingObserver observer;
     auto board = MakeBoard(observer, {"ab"});
-    board->BoardGrid[0][1].Style = 1;
-    board->BoardGrid[1][0].Style = 1;
-    board->BoardGrid[2][3].Style = 1;
-    board->BoardGrid[1][4].Style = 1;
+    board->BoardGrid[0][1].Style = ThinLine;
+    board->BoardGrid[1][0].Style = ThinLine;
+    board->BoardGrid[2][3].Style = ThinLine;
+    board->BoardGrid[1][4].Style = ThinLine;
     board->AnalyseRooms();
     EXPECT_EQ(board->RoomCount, 2);
     EXPECT_EQ(board->RoomTable[1].CellCount, 1);

@@ -30,6 +30,7 @@ TEST(CheckTest, WhatACheckMarks)
          {}},
         {"none: entries under the rules", {"aabb"}, {"...."}, {{1, 1, 1}}, {}, Verdict::NoSolution, {}},
         {"none: a number given twice in a room", {"aaa"}, {"1.1"}, {}, {}, Verdict::NoSolution, {{1, 1}, {1, 3}}},
+        {"none: a given larger than its room", {"aab"}, {"3.."}, {}, {}, Verdict::NoSolution, {{1, 1}}},
         {"none: equal givens too close", {"aab", "ccb"}, {"1..", "1.."}, {}, {}, Verdict::NoSolution,
          {{1, 1}, {2, 1}}},
         {"none: a given put beside an entry of the same number", {"aabb"}, {"...."}, {{1, 1, 1}}, {{1, 2, 1}},

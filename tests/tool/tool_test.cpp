@@ -283,6 +283,9 @@ TEST_F(ToolTest, ExplainListsTheStepsTheGridAndTheCounts)
     out.str("");
     EXPECT_EQ(Run({"explain", Write("None.txt", NoSolution)}), ExitNoSolution);
     EXPECT_NE(out.str().find("no solution: (1, 3) is left with no number\n"), std::string::npos) << out.str();
+    out.str("");
+    EXPECT_EQ(Run({"explain", "--format", "tsv", Write("None.txt", NoSolution)}), ExitNoSolution);
+    EXPECT_NE(out.str().find("\nnone\t(1, 3) is left with no number\n"), std::string::npos) << out.str();
 }
 
 TEST_F(ToolTest, MistakesAreNamedAndNothingIsWritten)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include <filesystem>
+
 namespace qv::test {
 namespace {
 
@@ -59,9 +61,14 @@ TEST_F(FinishedGameTest, AResumedGameThatIsSolvedGoesNoFurther)
 {
     Solve();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !GameKept(); }, 3000));
-    // As an earlier version could leave it.
+    // As an earlier version could leave it, written once the window has gone:
+    // until then its saver may still be busy with the moves and the finish.
+    // The folder is there only if a save came before the finish.
     const std::string kept = CurrentGameText(board(), form->State, {});
-    WriteFile(QString::fromStdString(form->GameInProgressPath()), kept);
+    const std::filesystem::path path = form->GameInProgressPath();
+    form.reset();
+    std::filesystem::create_directories(path.parent_path());
+    WriteFile(QString::fromStdString(path.native()), kept);
 
     Reopen({true});
     EXPECT_TRUE(board().IsSolved());

@@ -211,7 +211,7 @@ TEST_F(JapaneseWindowTest, TitleKeepsThePuzzlesNameAsGiven)
     EXPECT_EQ(TitleOfWordyPuzzle(), "ソラネパズル　カルネド　　　" + wordyName + "     60000分 0秒");
 }
 
-TEST_F(JapaneseWindowTest, ClassicTextsStayAndQtSpeaksJapanese)
+TEST_F(JapaneseWindowTest, JapaneseTextsStayAndQtSpeaksJapanese)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ソラネパズル　カルネド"));
     EXPECT_EQ(form->RadioGroupMenu->title(), QStringLiteral("選んでください"));

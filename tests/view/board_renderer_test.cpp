@@ -229,7 +229,7 @@ TEST_F(BoardRendererTest, NumberIsCentredOnTheCellCentre)
 
 // At the zooms that fit the largest boards, thick lines narrow but stay
 // thicker than thin ones, cells keep room inside, and numbers shrink so that
-// their boxes cover no line; from 10 pixels a unit the classic widths hold.
+// their boxes cover no line; from 10 pixels a unit the usual widths hold.
 TEST_F(BoardRendererTest, SmallZoomsShowRoomsAndKeepNumbersInTheirCells)
 {
     Use(MakeBoard(observer, std::vector<std::string>(6, "abbcdd")));
