@@ -99,7 +99,7 @@ TEST_F(GameSessionTest, EveryTransitionOffersItsButtons)
         c.transition();
         EXPECT_EQ(session.Buttons(), c.buttons) << c.what;
     }
-    EXPECT_EQ(ButtonMaskOf(GamePhase::Paused), 459) << "the classic masks stay as they were";
+    EXPECT_EQ(ButtonMaskOf(GamePhase::Paused), 459) << "the window enables the same buttons as before";
     EXPECT_EQ(ButtonMaskOf(GamePhase::PuzzleRead), 267);
 }
 
