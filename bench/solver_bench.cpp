@@ -5,6 +5,7 @@
 #include "solver/generator.h"
 #include "solver/grade.h"
 #include "solver/puzzle.h"
+#include "solver/random.h"
 #include "solver/sat_search.h"
 #include "solver/solver.h"
 
@@ -65,25 +66,30 @@ void Solve(benchmark::State& state, qv::GeneratorOptions options)
     }
 }
 
-// The same rules handed to the SAT solver whole, without propagation.
-void PlainSat(benchmark::State& state, qv::GeneratorOptions options)
+// The same rules handed to the SAT solver whole, without propagation:
+// solutions counted up to two.
+qv::Verdict PlainSatVerdict(const qv::Puzzle& puzzle)
 {
-    const auto generated = Puzzle(options);
-    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
     qv::Candidates candidates(puzzle.CellCount());
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
         candidates[cell] = std::uint16_t(puzzle.Givens[cell] != 0 ? 1u << puzzle.Givens[cell]
                                                                   : ((2u << puzzle.Rooms[puzzle.Room[cell]].size()) - 2));
     const qv::SolveBudget unlimited;
-    for (auto _ : state) {
-        qv::SatSearch search(puzzle, candidates, unlimited, {.Settled = false, .CutRooms = {}});
-        qv::Candidates solution;
-        if (search.Find(solution) != qv::SatAnswer::Found)
-            state.SkipWithError("no solution");
-        search.Block(solution);
-        if (search.Find(solution) != qv::SatAnswer::Exhausted)
+    qv::SatSearch search(puzzle, candidates, unlimited, {.Settled = false, .CutRooms = {}});
+    qv::Candidates solution;
+    if (search.Find(solution) != qv::SatAnswer::Found)
+        return qv::Verdict::NoSolution;
+    search.Block(solution);
+    return search.Find(solution) == qv::SatAnswer::Exhausted ? qv::Verdict::Unique : qv::Verdict::Several;
+}
+
+void PlainSat(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
+    for (auto _ : state)
+        if (PlainSatVerdict(puzzle) != qv::Verdict::Unique)
             state.SkipWithError("not unique");
-    }
 }
 
 // An answer-set program of the rules under clingo, a general solver, asked
@@ -168,6 +174,80 @@ void LayoutWithoutGivens(benchmark::State& state, qv::GeneratorOptions options)
 }
 BENCHMARK_CAPTURE(LayoutWithoutGivens, 50x64, Thinned(50, 64))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayoutWithoutGivens, 127x127, Large)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Boards a composer works on: a generated puzzle with a share of its
+// givens taken away, drawn the same way in every run; a share of 0 takes
+// one given from the middle row.
+struct ComposerBoard {
+    qv::GeneratorOptions Options;
+    int PercentAway = 0;
+};
+
+qv::Puzzle ComposerPuzzle(const ComposerBoard& board)
+{
+    qv::Puzzle puzzle = qv::PuzzleOf(*Puzzle(board.Options)->board);
+    std::vector<int> givens;
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        if (puzzle.Givens[cell] != 0)
+            givens.push_back(cell);
+    if (board.PercentAway == 0) {
+        const int middle = puzzle.Rows / 2 * puzzle.Cols;
+        puzzle.Givens[*std::ranges::lower_bound(givens, middle)] = 0;
+        return puzzle;
+    }
+    qv::Random random(7);
+    random.Shuffle(givens);
+    givens.resize(givens.size() * std::size_t(board.PercentAway) / 100);
+    for (int cell : givens)
+        puzzle.Givens[cell] = 0;
+    return puzzle;
+}
+
+void ComposerVerdict(benchmark::State& state, ComposerBoard board)
+{
+    const qv::Puzzle puzzle = ComposerPuzzle(board);
+    const qv::Verdict plain = PlainSatVerdict(puzzle);
+    for (auto _ : state)
+        if (qv::Solve(puzzle).Outcome != plain)
+            state.SkipWithError("the verdict differs from the plain SAT encoding's");
+}
+
+void ComposerPlainSat(benchmark::State& state, ComposerBoard board)
+{
+    const qv::Puzzle puzzle = ComposerPuzzle(board);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainSatVerdict(puzzle));
+}
+
+BENCHMARK_CAPTURE(ComposerVerdict, 31x45_5pc_away, ComposerBoard{Thinned(31, 45), 5})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 31x45_5pc_away, ComposerBoard{Thinned(31, 45), 5})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 50x64_half_away, ComposerBoard{Thinned(50, 64), 50})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 50x64_half_away, ComposerBoard{Thinned(50, 64), 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 50x64_none, ComposerBoard{Thinned(50, 64), 100})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 50x64_none, ComposerBoard{Thinned(50, 64), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_20pc_away, ComposerBoard{Thinned(127, 127), 20})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_20pc_away, ComposerBoard{Thinned(127, 127), 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_none, ComposerBoard{Thinned(127, 127), 100})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_none, ComposerBoard{Thinned(127, 127), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_one_away, ComposerBoard{Thinned(127, 127), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// As the tool leaves it, where propagation and probing finish the puzzle.
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_generated_one_away, ComposerBoard{Large, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_generated_one_away, ComposerBoard{Large, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void Generate(benchmark::State& state, int rows, int cols)
 {
