@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "solver/budget.h"
 #include "solver/obstacles.h"
+#include "solver/open_fill.h"
 #include "solver/puzzle.h"
 
 #include <cstddef>
@@ -45,5 +46,11 @@ SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit, 
 // The same on a snapshot taken with PuzzleOf, for a worker thread while the
 // board itself may change.
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
+
+// The same, counting `known` first: distinct solutions of this very puzzle
+// found before, which search then looks beyond. A first solution of a
+// mostly open board is filled in near `hint`.
+SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, const FillHint& hint,
+                         std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
 
 }  // namespace qv

@@ -15,11 +15,12 @@ constexpr std::chrono::seconds VerdictTimeLimit{60};
 
 }  // namespace
 
-void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post)
+void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBudget& budget,
+                    const VerdictWorker::Post& post)
 {
     SolveBudget limited = budget;
     limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
-    ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, limited), std::nullopt, std::nullopt};
+    ComposingVerdict verdict{session.Solve(puzzle, limited), std::nullopt, std::nullopt};
     post(verdict);
     if (verdict.Result.Outcome != Verdict::Unique || budget.Spent())
         return;
@@ -30,6 +31,14 @@ void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const Verdi
     if (assessment.Finished)
         verdict.Hardest = assessment.Hardest;
     post(std::move(verdict));
+}
+
+VerdictWorker::Job VerdictJob()
+{
+    return [session = std::make_shared<VerdictSession>()](const Puzzle& puzzle, const SolveBudget& budget,
+                                                         const VerdictWorker::Post& post) {
+        WorkOutVerdict(*session, puzzle, budget, post);
+    };
 }
 
 void MakePuzzle(const PuzzleOrder& order, const SolveBudget& budget, const GeneratorWorker::Post& post)
