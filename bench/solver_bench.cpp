@@ -8,10 +8,12 @@
 #include "solver/random.h"
 #include "solver/sat_search.h"
 #include "solver/solver.h"
+#include "solver/verdict_session.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -248,6 +250,68 @@ BENCHMARK_CAPTURE(ComposerVerdict, 127x127_generated_one_away, ComposerBoard{Lar
 BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_generated_one_away, ComposerBoard{Large, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The next stroke after a verdict, as the composing window sees it: a
+// session that gave the board's verdict, then one stroke and its verdict,
+// then the stroke taken back. The strokes take turns: a given that was
+// taken away put back, another given taken away, and a number given where
+// the puzzle's solution has another.
+void StrokeAfterVerdict(benchmark::State& state, ComposerBoard board)
+{
+    const qv::Puzzle before = ComposerPuzzle(board);
+    const qv::Puzzle full = qv::PuzzleOf(*Puzzle(board.Options)->board);
+    const qv::SolutionGrid solution = qv::Solve(full).Solutions.front();
+    std::vector<qv::Puzzle> strokes(3, before);
+    const int middle = before.CellCount() / 2;
+    for (int cell = middle; cell < before.CellCount(); ++cell)
+        if (full.Givens[cell] != 0 && before.Givens[cell] == 0) {
+            strokes[0].Givens[cell] = full.Givens[cell];
+            break;
+        }
+    for (int cell = middle + before.Cols / 2; cell < before.CellCount(); ++cell)
+        if (before.Givens[cell] != 0) {
+            strokes[1].Givens[cell] = 0;
+            break;
+        }
+    for (int cell = middle - before.Cols / 2; cell < before.CellCount(); ++cell)
+        if (before.Givens[cell] == 0) {
+            const int size = int(before.Rooms[before.Room[cell]].size());
+            strokes[2].Givens[cell] = std::uint8_t(solution.Numbers[cell] % size + 1);
+            break;
+        }
+    qv::VerdictSession session;
+    session.Solve(before);
+    double slowest = 0;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (session.Solve(strokes[turn++ % strokes.size()]).Outcome == qv::Verdict::Unknown)
+            state.SkipWithError("no verdict");
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        session.Solve(before);
+        state.ResumeTiming();
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 31x45_5pc_away, ComposerBoard{Thinned(31, 45), 5})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 50x64_half_away, ComposerBoard{Thinned(50, 64), 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 50x64_none, ComposerBoard{Thinned(50, 64), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_20pc_away, ComposerBoard{Thinned(127, 127), 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_none, ComposerBoard{Thinned(127, 127), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 void Generate(benchmark::State& state, int rows, int cols)
 {

@@ -10,18 +10,10 @@ namespace qv {
 
 // One solution of a board with many cells open, from the candidates the
 // deductions left: numbers supposed one cell at a time, each followed by
-// the plain deductions, and taken back where they fail. Where `near` holds
-// a solution of a board like this one, its numbers are tried first and the
-// cells around `from` decided first, so that an edit costs what it changes.
-// Nothing when the search meets more than `deadEnds` failures or the budget
-// runs out: a board that needs proof rather than filling is the SAT
-// solver's.
-struct FillHint {
-    const Candidates* Near = nullptr;
-    int From = -1;
-};
-
+// the plain deductions, and taken back where they fail. Nothing when the
+// search meets more than `deadEnds` failures or the budget runs out: a
+// board that needs proof rather than filling is the SAT solver's.
 std::optional<Candidates> FillOpen(const Puzzle& puzzle, const Candidates& settled, int deadEnds,
-                                   const SolveBudget& budget, const FillHint& hint = {});
+                                   const SolveBudget& budget);
 
 }  // namespace qv

@@ -81,13 +81,13 @@ constexpr Technique VerdictHardest = Technique::Counting;
 // takes over: an empty 127 x 127 layout meets none.
 constexpr int FillDeadEnds = 2000;
 
-SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, const FillHint& hint,
+SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget,
                     ProvingSearch& search, Candidates& solution)
 {
     if (!MostlyOpen(settled))
         return search.Find(solution, SolveStage::Searching);
     budget.Report(SolveStage::Searching);
-    if (std::optional<Candidates> filled = FillOpen(puzzle, settled, FillDeadEnds, budget, hint)) {
+    if (std::optional<Candidates> filled = FillOpen(puzzle, settled, FillDeadEnds, budget)) {
         solution = std::move(*filled);
         return SatAnswer::Found;
     }
@@ -106,11 +106,11 @@ SolveResult Solve(const Board& board, std::size_t limit, const SolveBudget& budg
 
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& budget)
 {
-    return SolveKnowing(puzzle, {}, {}, limit, budget);
+    return SolveKnowing(puzzle, {}, limit, budget);
 }
 
-SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, const FillHint& hint,
-                         std::size_t limit, const SolveBudget& budget)
+SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, std::size_t limit,
+                         const SolveBudget& budget)
 {
     if (limit < DefaultSolutionLimit)
         throw RangeError("solution limit " + std::to_string(limit) + " is below 2");
@@ -154,7 +154,7 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
     std::ranges::for_each(found, [&](const Candidates& solution) { search.Block(solution); });
     Candidates solution;
     while (result.Count < limit) {
-        const SatAnswer answer = result.Count == 0 ? FindFirst(puzzle, settled, budget, hint, search, solution)
+        const SatAnswer answer = result.Count == 0 ? FindFirst(puzzle, settled, budget, search, solution)
                                                    : search.Find(solution, SolveStage::ProvingUnique);
         if (answer == SatAnswer::Stopped) {
             result.Outcome = Verdict::Unknown;

@@ -3,7 +3,7 @@
 #include "model/board.h"
 #include "solver/budget.h"
 #include "solver/obstacles.h"
-#include "solver/open_fill.h"
+#include "solver/stepper.h"
 #include "solver/puzzle.h"
 
 #include <cstddef>
@@ -48,9 +48,8 @@ SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit, 
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
 
 // The same, counting `known` first: distinct solutions of this very puzzle
-// found before, which search then looks beyond. A first solution of a
-// mostly open board is filled in near `hint`.
-SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, const FillHint& hint,
+// found before, which search then looks beyond.
+SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known,
                          std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
 
 }  // namespace qv

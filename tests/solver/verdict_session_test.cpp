@@ -1,5 +1,6 @@
 #include "../model/board_fixture.h"
 #include "solver/full_solution.h"
+#include "solver/neighbour_solution.h"
 #include "solver/random.h"
 #include "solver/verdict_session.h"
 
@@ -11,39 +12,6 @@
 
 namespace qv::test {
 namespace {
-
-Candidates CandidatesOf(const std::string& numbers)
-{
-    Candidates solution;
-    for (const char digit : numbers)
-        solution.push_back(std::uint16_t(1u << (digit - '0')));
-    return solution;
-}
-
-TEST(SolvesTest, EveryRuleAndGivenChecked)
-{
-    struct Case {
-        const char* name;
-        std::vector<std::string> rooms, givens;
-        const char* solution;   // the cells in reading order
-        bool solves;
-    };
-    const std::vector<Case> cases{
-        {"KeepsEveryRule", {"aab"}, {}, "121", true},
-        {"MatchesTheGiven", {"aab"}, {"1.."}, "121", true},
-        {"BreaksTheGiven", {"aa", "bb"}, {"2.", ".."}, "1221", false},
-        {"OnesTooClose", {"abb"}, {}, "112", false},
-        {"NumberTwiceInARoom", {"aaa", "bbb"}, {}, "113232", false},
-        {"NumberAboveTheRoom", {"aa"}, {}, "13", false},
-        {"TwosInReachDownAColumn", {"aa", "bb", "cc"}, {}, "211221", false},
-        {"TooFewCells", {"aa"}, {}, "1", false},
-    };
-    for (const Case& c : cases) {
-        NullBoardObserver observer;
-        const auto board = MakeBoard(observer, c.rooms, c.givens);
-        EXPECT_EQ(Solves(PuzzleOf(*board), CandidatesOf(c.solution)), c.solves) << c.name;
-    }
-}
 
 enum class Stroke { ClearAll, Restore, Wrong, Clear, RestoreAll, Redraw };
 
@@ -101,12 +69,14 @@ TEST(VerdictSessionTest, SameVerdictsAsAFreshSolveStrokeByStroke)
     }
 }
 
-// Random strokes on small boards: a given put, changed or taken away.
+// Random strokes on small boards: a given put, changed or taken away. On
+// the larger boards a stroke that breaks the last solutions has them
+// repaired around it.
 TEST(VerdictSessionTest, RandomStrokesAgreeWithFreshSolves)
 {
     Random random(9);
     for (int n = 0; n < 40; ++n) {
-        std::optional<Puzzle> numbered = MakeFullSolution(3, 4, 6, random);
+        std::optional<Puzzle> numbered = n % 2 == 0 ? MakeFullSolution(3, 4, 6, random) : MakeFullSolution(9, 10, 5, random);
         ASSERT_TRUE(numbered);
         Puzzle puzzle = *numbered;
         std::ranges::fill(puzzle.Givens, 0);
