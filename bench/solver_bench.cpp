@@ -178,9 +178,11 @@ BENCHMARK_CAPTURE(LayoutWithoutGivens, 50x64, Thinned(50, 64))->Unit(benchmark::
 BENCHMARK_CAPTURE(LayoutWithoutGivens, 127x127, Large)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Boards a composer works on: a generated puzzle with a share of its
-// givens taken away, drawn the same way in every run; a share of 0 takes
-// one given from the middle row.
+// givens taken away, drawn the same way in every run, or one given from
+// the middle row.
 struct ComposerBoard {
+    static constexpr int OneGiven = -1;
+
     qv::GeneratorOptions Options;
     int PercentAway = 0;
 };
@@ -192,7 +194,7 @@ qv::Puzzle ComposerPuzzle(const ComposerBoard& board)
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
         if (puzzle.Givens[cell] != 0)
             givens.push_back(cell);
-    if (board.PercentAway == 0) {
+    if (board.PercentAway == ComposerBoard::OneGiven) {
         const int middle = puzzle.Rows / 2 * puzzle.Cols;
         puzzle.Givens[*std::ranges::lower_bound(givens, middle)] = 0;
         return puzzle;
@@ -241,21 +243,21 @@ BENCHMARK_CAPTURE(ComposerVerdict, 127x127_none, ComposerBoard{Thinned(127, 127)
 BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_none, ComposerBoard{Thinned(127, 127), 100})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(ComposerVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), 0})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_one_away, ComposerBoard{Thinned(127, 127), 0})
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), ComposerBoard::OneGiven})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_one_away, ComposerBoard{Thinned(127, 127), ComposerBoard::OneGiven})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 // As the tool leaves it, where propagation and probing finish the puzzle.
-BENCHMARK_CAPTURE(ComposerVerdict, 127x127_generated_one_away, ComposerBoard{Large, 0})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_generated_one_away, ComposerBoard{Large, 0})
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_generated_one_away, ComposerBoard{Large, ComposerBoard::OneGiven})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_generated_one_away, ComposerBoard{Large, ComposerBoard::OneGiven})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 // The next stroke after a verdict, as the composing window sees it: a
-// session that gave the board's verdict, then one stroke and its verdict,
-// then the stroke taken back. The strokes take turns: a given that was
-// taken away put back, another given taken away, and a number given where
-// the puzzle's solution has another.
+// session that gave the board's verdict and prepared for the next, then
+// one stroke and its verdict, then the stroke taken back. The strokes take
+// turns: a number of the puzzle's solution given in an open cell, a given
+// taken away, and a number given where the solution has another.
 void StrokeAfterVerdict(benchmark::State& state, ComposerBoard board)
 {
     const qv::Puzzle before = ComposerPuzzle(board);
@@ -264,8 +266,8 @@ void StrokeAfterVerdict(benchmark::State& state, ComposerBoard board)
     std::vector<qv::Puzzle> strokes(3, before);
     const int middle = before.CellCount() / 2;
     for (int cell = middle; cell < before.CellCount(); ++cell)
-        if (full.Givens[cell] != 0 && before.Givens[cell] == 0) {
-            strokes[0].Givens[cell] = full.Givens[cell];
+        if (before.Givens[cell] == 0) {
+            strokes[0].Givens[cell] = solution.Numbers[cell];
             break;
         }
     for (int cell = middle + before.Cols / 2; cell < before.CellCount(); ++cell)
@@ -281,6 +283,7 @@ void StrokeAfterVerdict(benchmark::State& state, ComposerBoard board)
         }
     qv::VerdictSession session;
     session.Solve(before);
+    session.Prepare(before, {});
     double slowest = 0;
     std::size_t turn = 0;
     for (auto _ : state) {
@@ -290,6 +293,7 @@ void StrokeAfterVerdict(benchmark::State& state, ComposerBoard board)
         slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         session.Solve(before);
+        session.Prepare(before, {});
         state.ResumeTiming();
     }
     state.counters["slowest_ms"] = slowest;
@@ -309,7 +313,15 @@ BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_20pc_away, ComposerBoard{Thinned(1
 BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_none, ComposerBoard{Thinned(127, 127), 100})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
-BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), 0})
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), ComposerBoard::OneGiven})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+// Strokes on the puzzles themselves, where a verdict of one solution needs
+// a proof.
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 50x64_thinned, ComposerBoard{Thinned(50, 64), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_thinned, ComposerBoard{Thinned(127, 127), 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
 

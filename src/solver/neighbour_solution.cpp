@@ -27,8 +27,11 @@ bool MayHold(const Puzzle& puzzle, const Candidates& solution, int cell, int par
 }
 
 // Half the side of the first square solved again: it holds a room or two
-// around the change.
+// around the change. Beyond the last, a square costs what the whole board
+// does; a wrong given on a 127 x 127 puzzle took 0.4 s to fail in squares
+// up to 129 cells across.
 constexpr int FirstReach = 4;
+constexpr int LastReach = 16;
 
 // Cheap deductions: the search does the rest inside the square.
 constexpr Technique RepairHardest = Technique::CommonReach;
@@ -90,7 +93,8 @@ std::optional<Candidates> RepairedSolution(const Puzzle& puzzle, const Candidate
         return std::nullopt;
     const int row = cell / puzzle.Cols;
     const int col = cell % puzzle.Cols;
-    for (int reach = FirstReach; reach < std::max(puzzle.Rows, puzzle.Cols) && !budget.Spent(); reach *= 2) {
+    for (int reach = FirstReach; reach <= LastReach && reach < std::max(puzzle.Rows, puzzle.Cols) && !budget.Spent();
+         reach *= 2) {
         std::vector<std::uint8_t> numbers = puzzle.Givens;
         for (int other = 0; other < puzzle.CellCount(); ++other)
             if (numbers[std::size_t(other)] == 0 &&

@@ -23,7 +23,8 @@ inline bool Solves(const Puzzle& puzzle, const Candidates& solution) { return Fi
 
 // A solution that keeps `near`, a solution of the board before a change,
 // outside a square around `cell`: the square is solved again, grown until
-// a solution is found, and given up before it covers the board. A stroke
+// a solution is found, and given up before it covers the board or grows
+// past 33 cells across. A stroke
 // of a composer costs what it changes rather than what the board holds.
 // Nothing too when the budget runs out.
 std::optional<Candidates> RepairedSolution(const Puzzle& puzzle, const Candidates& near, int cell,

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include "model/errors.h"
+#include "solver/kept_search.h"
 #include "solver/neighbour_solution.h"
 #include "solver/open_fill.h"
 #include "solver/puzzle.h"
@@ -41,11 +42,15 @@ bool MostlyOpen(const Candidates& settled)
 // and encoding an empty 127 x 127 layout takes a third of the solve.
 class ProvingSearch {
 public:
-    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget)
-        : puzzle_(puzzle), settled_(settled), budget_(budget) {}
+    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, KeptSearch* kept)
+        : puzzle_(puzzle), settled_(settled), budget_(budget), kept_(kept) {}
 
     SatAnswer Find(Candidates& solution, SolveStage stage)
     {
+        if (kept_ != nullptr) {
+            budget_.Report(stage);
+            return kept_->Find(puzzle_, settled_, found_, budget_, solution);
+        }
         if (!search_) {
             budget_.Report(SolveStage::Encoding);
             search_.emplace(puzzle_, settled_, budget_);
@@ -69,13 +74,10 @@ private:
     const Puzzle& puzzle_;
     const Candidates& settled_;
     const SolveBudget& budget_;
+    KeptSearch* kept_;
     std::optional<SatSearch> search_;
-    std::vector<Candidates> found_;   // blocked once the search exists
+    std::vector<Candidates> found_;   // blocked once the search exists, or in each kept search
 };
-
-// Trials cost the verdict more than the search they spare: on a thinned
-// 50 x 64 they take 100 ms and leave the search 40 ms less to do.
-constexpr Technique VerdictHardest = Technique::Counting;
 
 // Failures the filling of an open board may meet before the SAT solver
 // takes over: an empty 127 x 127 layout meets none.
@@ -106,11 +108,11 @@ SolveResult Solve(const Board& board, std::size_t limit, const SolveBudget& budg
 
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& budget)
 {
-    return SolveKnowing(puzzle, {}, limit, budget);
+    return SolveKnowing(puzzle, {}, nullptr, limit, budget);
 }
 
-SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, std::size_t limit,
-                         const SolveBudget& budget)
+SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, KeptSearch* kept,
+                         std::size_t limit, const SolveBudget& budget)
 {
     if (limit < DefaultSolutionLimit)
         throw RangeError("solution limit " + std::to_string(limit) + " is below 2");
@@ -150,7 +152,7 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
     case StepOutcome::Stuck: break;
     }
     const Candidates& settled = stepper.State();
-    ProvingSearch search(puzzle, settled, budget);
+    ProvingSearch search(puzzle, settled, budget, kept);
     std::ranges::for_each(found, [&](const Candidates& solution) { search.Block(solution); });
     Candidates solution;
     while (result.Count < limit) {

@@ -66,12 +66,16 @@ TEST(VerdictSessionTest, SameVerdictsAsAFreshSolveStrokeByStroke)
                 solution.push_back(std::uint16_t(1u << k));
             EXPECT_TRUE(Solves(puzzle, solution)) << c.name;
         }
+        // As the window does between strokes: the next proofs go through
+        // the kept SAT solver.
+        session.Prepare(puzzle, {});
     }
 }
 
 // Random strokes on small boards: a given put, changed or taken away. On
 // the larger boards a stroke that breaks the last solutions has them
-// repaired around it.
+// repaired around it; half the sessions are prepared between strokes, so
+// that their proofs go through the kept SAT solver.
 TEST(VerdictSessionTest, RandomStrokesAgreeWithFreshSolves)
 {
     Random random(9);
@@ -90,6 +94,8 @@ TEST(VerdictSessionTest, RandomStrokesAgreeWithFreshSolves)
             const SolveResult kept = session.Solve(puzzle);
             EXPECT_EQ(kept.Outcome, fresh.Outcome) << "board " << n << " stroke " << stroke;
             EXPECT_EQ(kept.Count, fresh.Count) << "board " << n << " stroke " << stroke;
+            if (n % 4 < 2)
+                session.Prepare(puzzle, {});
         }
     }
 }
