@@ -4,12 +4,15 @@
 #include "solver/generator.h"
 #include "solver/grade.h"
 #include "solver/puzzle.h"
+#include "solver/random.h"
 #include "solver/sat_search.h"
 #include "solver/solver.h"
+#include "solver/verdict_session.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,25 +67,30 @@ void Solve(benchmark::State& state, qv::GeneratorOptions options)
     }
 }
 
-// The same rules handed to the SAT solver whole, without propagation.
-void PlainSat(benchmark::State& state, qv::GeneratorOptions options)
+// The same rules handed to the SAT solver whole, without propagation:
+// solutions counted up to two.
+qv::Verdict PlainSatVerdict(const qv::Puzzle& puzzle)
 {
-    const auto generated = Puzzle(options);
-    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
     qv::Candidates candidates(puzzle.CellCount());
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
         candidates[cell] = std::uint16_t(puzzle.Givens[cell] != 0 ? 1u << puzzle.Givens[cell]
                                                                   : ((2u << puzzle.Rooms[puzzle.Room[cell]].size()) - 2));
     const qv::SolveBudget unlimited;
-    for (auto _ : state) {
-        qv::SatSearch search(puzzle, candidates, unlimited, {.Settled = false, .CutRooms = {}});
-        qv::Candidates solution;
-        if (search.Find(solution) != qv::SatAnswer::Found)
-            state.SkipWithError("no solution");
-        search.Block(solution);
-        if (search.Find(solution) != qv::SatAnswer::Exhausted)
+    qv::SatSearch search(puzzle, candidates, unlimited, {.Settled = false, .CutRooms = {}});
+    qv::Candidates solution;
+    if (search.Find(solution) != qv::SatAnswer::Found)
+        return qv::Verdict::NoSolution;
+    search.Block(solution);
+    return search.Find(solution) == qv::SatAnswer::Exhausted ? qv::Verdict::Unique : qv::Verdict::Several;
+}
+
+void PlainSat(benchmark::State& state, qv::GeneratorOptions options)
+{
+    const auto generated = Puzzle(options);
+    const qv::Puzzle puzzle = qv::PuzzleOf(*generated->board);
+    for (auto _ : state)
+        if (PlainSatVerdict(puzzle) != qv::Verdict::Unique)
             state.SkipWithError("not unique");
-    }
 }
 
 // An answer-set program of the rules under clingo, a general solver, asked
@@ -167,6 +175,154 @@ void LayoutWithoutGivens(benchmark::State& state, qv::GeneratorOptions options)
 }
 BENCHMARK_CAPTURE(LayoutWithoutGivens, 50x64, Thinned(50, 64))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayoutWithoutGivens, 127x127, Large)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Boards a composer works on: a generated puzzle with a share of its
+// givens taken away, drawn the same way in every run, or one given from
+// the middle row.
+struct ComposerBoard {
+    static constexpr int OneGiven = -1;
+
+    qv::GeneratorOptions Options;
+    int PercentAway = 0;
+};
+
+qv::Puzzle ComposerPuzzle(const ComposerBoard& board)
+{
+    qv::Puzzle puzzle = qv::PuzzleOf(*Puzzle(board.Options)->board);
+    std::vector<int> givens;
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        if (puzzle.Givens[cell] != 0)
+            givens.push_back(cell);
+    if (board.PercentAway == ComposerBoard::OneGiven) {
+        const int middle = puzzle.Rows / 2 * puzzle.Cols;
+        puzzle.Givens[*std::ranges::lower_bound(givens, middle)] = 0;
+        return puzzle;
+    }
+    qv::Random random(7);
+    random.Shuffle(givens);
+    givens.resize(givens.size() * std::size_t(board.PercentAway) / 100);
+    for (int cell : givens)
+        puzzle.Givens[cell] = 0;
+    return puzzle;
+}
+
+void ComposerVerdict(benchmark::State& state, ComposerBoard board)
+{
+    const qv::Puzzle puzzle = ComposerPuzzle(board);
+    const qv::Verdict plain = PlainSatVerdict(puzzle);
+    for (auto _ : state)
+        if (qv::Solve(puzzle).Outcome != plain)
+            state.SkipWithError("the verdict differs from the plain SAT encoding's");
+}
+
+void ComposerPlainSat(benchmark::State& state, ComposerBoard board)
+{
+    const qv::Puzzle puzzle = ComposerPuzzle(board);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainSatVerdict(puzzle));
+}
+
+BENCHMARK_CAPTURE(ComposerVerdict, 31x45_5pc_away, ComposerBoard{Thinned(31, 45), 5})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 31x45_5pc_away, ComposerBoard{Thinned(31, 45), 5})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 50x64_half_away, ComposerBoard{Thinned(50, 64), 50})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 50x64_half_away, ComposerBoard{Thinned(50, 64), 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 50x64_none, ComposerBoard{Thinned(50, 64), 100})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 50x64_none, ComposerBoard{Thinned(50, 64), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_20pc_away, ComposerBoard{Thinned(127, 127), 20})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_20pc_away, ComposerBoard{Thinned(127, 127), 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_none, ComposerBoard{Thinned(127, 127), 100})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_none, ComposerBoard{Thinned(127, 127), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), ComposerBoard::OneGiven})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_one_away, ComposerBoard{Thinned(127, 127), ComposerBoard::OneGiven})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// As the tool leaves it, where propagation and probing finish the puzzle.
+BENCHMARK_CAPTURE(ComposerVerdict, 127x127_generated_one_away, ComposerBoard{Large, ComposerBoard::OneGiven})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposerPlainSat, 127x127_generated_one_away, ComposerBoard{Large, ComposerBoard::OneGiven})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The next stroke after a verdict, as the composing window sees it: a
+// session that gave the board's verdict and prepared for the next, then
+// one stroke and its verdict, then the stroke taken back. The strokes take
+// turns: a number of the puzzle's solution given in an open cell, a given
+// taken away, and a number given where the solution has another.
+void StrokeAfterVerdict(benchmark::State& state, ComposerBoard board)
+{
+    const qv::Puzzle before = ComposerPuzzle(board);
+    const qv::Puzzle full = qv::PuzzleOf(*Puzzle(board.Options)->board);
+    const qv::SolutionGrid solution = qv::Solve(full).Solutions.front();
+    std::vector<qv::Puzzle> strokes(3, before);
+    const int middle = before.CellCount() / 2;
+    for (int cell = middle; cell < before.CellCount(); ++cell)
+        if (before.Givens[cell] == 0) {
+            strokes[0].Givens[cell] = solution.Numbers[cell];
+            break;
+        }
+    for (int cell = middle + before.Cols / 2; cell < before.CellCount(); ++cell)
+        if (before.Givens[cell] != 0) {
+            strokes[1].Givens[cell] = 0;
+            break;
+        }
+    for (int cell = middle - before.Cols / 2; cell < before.CellCount(); ++cell)
+        if (before.Givens[cell] == 0) {
+            const int size = int(before.Rooms[before.Room[cell]].size());
+            strokes[2].Givens[cell] = std::uint8_t(solution.Numbers[cell] % size + 1);
+            break;
+        }
+    qv::VerdictSession session;
+    session.Solve(before);
+    session.Prepare(before, {});
+    double slowest = 0;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (session.Solve(strokes[turn++ % strokes.size()]).Outcome == qv::Verdict::Unknown)
+            state.SkipWithError("no verdict");
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        session.Solve(before);
+        session.Prepare(before, {});
+        state.ResumeTiming();
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 31x45_5pc_away, ComposerBoard{Thinned(31, 45), 5})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 50x64_half_away, ComposerBoard{Thinned(50, 64), 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 50x64_none, ComposerBoard{Thinned(50, 64), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_20pc_away, ComposerBoard{Thinned(127, 127), 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_none, ComposerBoard{Thinned(127, 127), 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_one_away, ComposerBoard{Thinned(127, 127), ComposerBoard::OneGiven})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+// Strokes on the puzzles themselves, where a verdict of one solution needs
+// a proof.
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 50x64_thinned, ComposerBoard{Thinned(50, 64), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(StrokeAfterVerdict, 127x127_thinned, ComposerBoard{Thinned(127, 127), 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 void Generate(benchmark::State& state, int rows, int cols)
 {

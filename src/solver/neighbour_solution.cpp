@@ -1,5 +1,9 @@
 #include "solver/neighbour_solution.h"
 
+#include "model/number_set.h"
+#include "solver/sat_search.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -22,6 +26,16 @@ bool MayHold(const Puzzle& puzzle, const Candidates& solution, int cell, int par
     return clear;
 }
 
+// Half the side of the first square solved again: it holds a room or two
+// around the change. Beyond the last, a square costs what the whole board
+// does; a wrong given on a 127 x 127 puzzle took 0.4 s to fail in squares
+// up to 129 cells across.
+constexpr int FirstReach = 4;
+constexpr int LastReach = 16;
+
+// Cheap deductions: the search does the rest inside the square.
+constexpr Technique RepairHardest = Technique::CommonReach;
+
 }  // namespace
 
 std::optional<Candidates> SwappedSolution(const Puzzle& puzzle, const Candidates& solution)
@@ -43,6 +57,59 @@ std::optional<Candidates> SwappedSolution(const Puzzle& puzzle, const Candidates
                     return swapped;
                 }
             }
+        }
+    }
+    return std::nullopt;
+}
+
+int FirstBreak(const Puzzle& puzzle, const Candidates& solution)
+{
+    if (std::ssize(solution) != puzzle.CellCount())
+        return 0;
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
+        const std::uint16_t bit = solution[std::size_t(cell)];
+        const int given = puzzle.Givens[std::size_t(cell)];
+        bool clear = std::has_single_bit(bit) && (given == 0 || bit == 1u << given);
+        puzzle.ForEachInReach(cell, std::countr_zero(bit), [&](int other) {
+            clear = clear && solution[std::size_t(other)] != bit;
+        });
+        if (!clear)
+            return cell;
+    }
+    for (const std::vector<int>& room : puzzle.Rooms) {
+        std::uint16_t held = 0;
+        for (int cell : room)
+            held |= solution[std::size_t(cell)];
+        if (room.size() > std::size_t(MaxNumber) || held != NumberSet::Range(unsigned(room.size())).Bits())
+            return room.front();
+    }
+    return -1;
+}
+
+std::optional<Candidates> RepairedSolution(const Puzzle& puzzle, const Candidates& near, int cell,
+                                           const SolveBudget& budget)
+{
+    if (std::ssize(near) != puzzle.CellCount() || cell < 0 || cell >= puzzle.CellCount())
+        return std::nullopt;
+    const int row = cell / puzzle.Cols;
+    const int col = cell % puzzle.Cols;
+    for (int reach = FirstReach; reach <= LastReach && reach < std::max(puzzle.Rows, puzzle.Cols) && !budget.Spent();
+         reach *= 2) {
+        std::vector<std::uint8_t> numbers = puzzle.Givens;
+        for (int other = 0; other < puzzle.CellCount(); ++other)
+            if (numbers[std::size_t(other)] == 0 &&
+                (std::abs(other / puzzle.Cols - row) > reach || std::abs(other % puzzle.Cols - col) > reach))
+                numbers[std::size_t(other)] = std::uint8_t(std::countr_zero(near[std::size_t(other)]));
+        Stepper stepper(puzzle, RepairHardest);
+        stepper.SetBudget(budget);
+        if (!stepper.Start(numbers) || stepper.Run() != StepOutcome::Stuck)
+            continue;
+        SatSearch search(puzzle, stepper.State(), budget);
+        Candidates solution;
+        switch (search.Find(solution)) {
+        case SatAnswer::Found: return solution;
+        case SatAnswer::Stopped: return std::nullopt;
+        case SatAnswer::Exhausted: break;
         }
     }
     return std::nullopt;

@@ -21,13 +21,12 @@ SatSearch::SatSearch(const Puzzle& puzzle, const Candidates& candidates, const S
         sat_->configure(configuration);
     sat_->set("quiet", 1);
     sat_->connect_terminator(stopper_.get());
-    int next = 0;
     for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
         if (scope.Settled && std::has_single_bit(candidates[cell]))
             continue;
         open_.push_back(cell);
         for (std::uint16_t options = candidates[cell]; options != 0; options &= options - 1)
-            var_[std::size_t(cell) * Slots + std::size_t(std::countr_zero(options))] = ++next;
+            var_[std::size_t(cell) * Slots + std::size_t(std::countr_zero(options))] = ++variables_;
     }
     Encode(scope.CutRooms);
 }
@@ -136,6 +135,55 @@ void SatSearch::Require(int cell, int k)
 {
     sat_->add(Var(cell, k));
     sat_->add(0);
+}
+
+SatAnswer SatSearch::FindWithin(const Candidates& within, const std::vector<Candidates>& others,
+                                Candidates& solution)
+{
+    if (stopped_)
+        return SatAnswer::Stopped;
+    std::vector<int> guards;
+    std::vector<int> differ;
+    for (const Candidates& other : others) {
+        differ.clear();
+        bool excluded = false;
+        for (int cell : open_) {
+            const std::uint16_t bit = other[std::size_t(cell)];
+            excluded = excluded || (within[std::size_t(cell)] & bit) == 0;
+            if (!std::has_single_bit(within[std::size_t(cell)]))
+                differ.push_back(-Var(cell, std::countr_zero(bit)));
+        }
+        // Where the candidates rule it out already, it needs no block.
+        if (excluded)
+            continue;
+        guards.push_back(++variables_);
+        differ.push_back(-guards.back());
+        Clause(differ);
+        sat_->assume(guards.back());
+    }
+    // Decided cells first: what they imply needs no assumption of its own,
+    // and every assumption the solver does not find implied costs it a
+    // level of decisions.
+    for (int cell : open_)
+        if (const std::uint16_t options = within[std::size_t(cell)]; std::has_single_bit(options))
+            sat_->assume(Var(cell, std::countr_zero(options)));
+    for (int cell : open_)
+        if (const std::uint16_t options = within[std::size_t(cell)]; !std::has_single_bit(options))
+            for (int k = 1; k <= MaxNumber; ++k)
+                if (Var(cell, k) != 0 && (options >> k & 1u) == 0)
+                    sat_->assume(-Var(cell, k));
+    const int answer = sat_->solve();
+    if (answer == 10) {
+        solution = within;
+        for (int cell : open_)
+            for (int k = 1; k <= MaxNumber; ++k)
+                if (Var(cell, k) != 0 && sat_->val(Var(cell, k)) > 0)
+                    solution[std::size_t(cell)] = std::uint16_t(1u << k);
+    }
+    // Each block served this call only.
+    for (int guard : guards)
+        Clause({-guard});
+    return answer == 10 ? SatAnswer::Found : answer == 20 ? SatAnswer::Exhausted : SatAnswer::Stopped;
 }
 
 }  // namespace qv

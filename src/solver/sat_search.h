@@ -48,6 +48,15 @@ public:
     // From now on, `cell` holds k.
     void Require(int cell, int k);
 
+    // For a search kept from one board to the next of the same rooms,
+    // encoded over every candidate (Settled off): a Find that holds for
+    // this call only, with every candidate outside `within` assumed away
+    // and each of `others` blocked. What the solver learns stays true for
+    // the next call; a call the budget stops leaves the search usable.
+    SatAnswer FindWithin(const Candidates& within, const std::vector<Candidates>& others, Candidates& solution);
+    // False when the budget stopped the encoding, which then misses rules.
+    bool Encoded() const { return !stopped_; }
+
 private:
     static constexpr std::size_t Slots = 16;
 
@@ -65,6 +74,7 @@ private:
     const SolveBudget& budget_;
     std::vector<int> var_;
     std::vector<int> open_;   // undecided cells
+    int variables_ = 0;
     std::unique_ptr<CaDiCaL::Solver> sat_;
     struct Stopper;
     std::unique_ptr<Stopper> stopper_;

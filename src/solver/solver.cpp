@@ -1,7 +1,9 @@
 #include "solver/solver.h"
 
 #include "model/errors.h"
+#include "solver/kept_search.h"
 #include "solver/neighbour_solution.h"
+#include "solver/open_fill.h"
 #include "solver/puzzle.h"
 #include "solver/sat_search.h"
 #include "solver/stepper.h"
@@ -40,11 +42,15 @@ bool MostlyOpen(const Candidates& settled)
 // and encoding an empty 127 x 127 layout takes a third of the solve.
 class ProvingSearch {
 public:
-    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget)
-        : puzzle_(puzzle), settled_(settled), budget_(budget) {}
+    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, KeptSearch* kept)
+        : puzzle_(puzzle), settled_(settled), budget_(budget), kept_(kept) {}
 
     SatAnswer Find(Candidates& solution, SolveStage stage)
     {
+        if (kept_ != nullptr) {
+            budget_.Report(stage);
+            return kept_->Find(puzzle_, settled_, found_, budget_, solution);
+        }
         if (!search_) {
             budget_.Report(SolveStage::Encoding);
             search_.emplace(puzzle_, settled_, budget_);
@@ -68,9 +74,14 @@ private:
     const Puzzle& puzzle_;
     const Candidates& settled_;
     const SolveBudget& budget_;
+    KeptSearch* kept_;
     std::optional<SatSearch> search_;
-    std::vector<Candidates> found_;   // blocked once the search exists
+    std::vector<Candidates> found_;   // blocked once the search exists, or in each kept search
 };
+
+// Failures the filling of an open board may meet before the SAT solver
+// takes over: an empty 127 x 127 layout meets none.
+constexpr int FillDeadEnds = 2000;
 
 SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget,
                     ProvingSearch& search, Candidates& solution)
@@ -78,6 +89,12 @@ SatAnswer FindFirst(const Puzzle& puzzle, const Candidates& settled, const Solve
     if (!MostlyOpen(settled))
         return search.Find(solution, SolveStage::Searching);
     budget.Report(SolveStage::Searching);
+    if (std::optional<Candidates> filled = FillOpen(puzzle, settled, FillDeadEnds, budget)) {
+        solution = std::move(*filled);
+        return SatAnswer::Found;
+    }
+    if (budget.Spent())
+        return SatAnswer::Stopped;
     SatSearch finder(puzzle, settled, budget, {}, "sat");
     return finder.Find(solution);
 }
@@ -91,14 +108,40 @@ SolveResult Solve(const Board& board, std::size_t limit, const SolveBudget& budg
 
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& budget)
 {
+    return SolveKnowing(puzzle, {}, nullptr, limit, budget);
+}
+
+SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, KeptSearch* kept,
+                         std::size_t limit, const SolveBudget& budget)
+{
     if (limit < DefaultSolutionLimit)
         throw RangeError("solution limit " + std::to_string(limit) + " is below 2");
     SolveResult result;
+    std::vector<Candidates> found;
+    const auto count = [&](Candidates solution) {
+        ++result.Count;
+        if (result.Solutions.size() < KeptSolutions)
+            result.Solutions.push_back(GridOf(puzzle, solution));
+        found.push_back(std::move(solution));
+    };
+    // A second solution is often a swap away from the first; search may
+    // take long to find one on a large board with few givens.
+    const auto countSwapped = [&] {
+        if (result.Count == 1)
+            if (std::optional<Candidates> swapped = SwappedSolution(puzzle, found.front()))
+                count(std::move(*swapped));
+    };
+    std::for_each(known.begin(), known.begin() + std::ptrdiff_t(std::min(known.size(), limit)), count);
+    countSwapped();
+    if (result.Count >= limit) {
+        result.Outcome = Verdict::Several;
+        return result;
+    }
     result.Reasons = FindObstacles(puzzle);
     if (!result.Reasons.empty())
         return result;
     budget.Report(SolveStage::Propagating);
-    Stepper stepper(puzzle);
+    Stepper stepper(puzzle, VerdictHardest);
     stepper.SetBudget(budget);
     if (!stepper.Start())
         return result;
@@ -109,7 +152,8 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
     case StepOutcome::Stuck: break;
     }
     const Candidates& settled = stepper.State();
-    ProvingSearch search(puzzle, settled, budget);
+    ProvingSearch search(puzzle, settled, budget, kept);
+    std::ranges::for_each(found, [&](const Candidates& solution) { search.Block(solution); });
     Candidates solution;
     while (result.Count < limit) {
         const SatAnswer answer = result.Count == 0 ? FindFirst(puzzle, settled, budget, search, solution)
@@ -120,19 +164,11 @@ SolveResult Solve(const Puzzle& puzzle, std::size_t limit, const SolveBudget& bu
         }
         if (answer == SatAnswer::Exhausted)
             break;
-        search.Block(solution);
-        ++result.Count;
-        if (result.Solutions.size() < KeptSolutions)
-            result.Solutions.push_back(GridOf(puzzle, solution));
-        // A second solution is often a swap away from the first; search may
-        // take long to find one on a large board with few givens.
-        if (result.Count == 1) {
-            if (const std::optional<Candidates> swapped = SwappedSolution(puzzle, solution)) {
-                search.Block(*swapped);
-                ++result.Count;
-                result.Solutions.push_back(GridOf(puzzle, *swapped));
-            }
-        }
+        const std::size_t before = found.size();
+        count(solution);
+        countSwapped();
+        std::for_each(found.begin() + std::ptrdiff_t(before), found.end(),
+                      [&](const Candidates& blocked) { search.Block(blocked); });
     }
     result.Outcome = result.Count == 0 ? Verdict::NoSolution : result.Count == 1 ? Verdict::Unique : Verdict::Several;
     return result;

@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "solver/budget.h"
 #include "solver/obstacles.h"
+#include "solver/stepper.h"
 #include "solver/puzzle.h"
 
 #include <cstddef>
@@ -33,6 +34,11 @@ struct SolveResult {
 
 inline constexpr std::size_t DefaultSolutionLimit = 2;
 
+// The deductions before the search. Trials cost the verdict more than the
+// search they spare: on a thinned 50 x 64 they take 100 ms and leave the
+// search 40 ms less to do.
+inline constexpr Technique VerdictHardest = Technique::Counting;
+
 // Solves the puzzle on an analysed board from its rooms and given numbers,
 // counting solutions up to `limit`; the board is left as it is. Propagation
 // decides what it can, a SAT solver the rest. Returns Unknown, with what was
@@ -45,5 +51,13 @@ SolveResult Solve(const Board& board, std::size_t limit = DefaultSolutionLimit, 
 // The same on a snapshot taken with PuzzleOf, for a worker thread while the
 // board itself may change.
 SolveResult Solve(const Puzzle& puzzle, std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
+
+class KeptSearch;
+
+// The same, counting `known` first: distinct solutions of this very puzzle
+// found before, which search then looks beyond; with `kept`, that search
+// is the one kept from earlier boards of the same rooms.
+SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& known, KeptSearch* kept,
+                         std::size_t limit = DefaultSolutionLimit, const SolveBudget& budget = {});
 
 }  // namespace qv

@@ -31,22 +31,46 @@ WorkQueue& Stepper::RoomQueue(Technique technique)
     return rooms_[std::size_t(std::ranges::find(RoomTechniqueOrder, technique) - RoomTechniqueOrder.begin())];
 }
 
-bool Stepper::Start(const std::vector<std::uint8_t>& numbers)
+void Stepper::Clear()
 {
-    const int cells = puzzle_.CellCount();
-    candidates_.assign(std::size_t(cells), 0);
-    placed_.assign(std::size_t(cells), 0);
+    const auto cells = std::size_t(puzzle_.CellCount());
     frozen_.clear();
-    reach_.Reset(std::size_t(cells));
-    singles_.Reset(std::size_t(cells));
+    reach_.Reset(cells);
+    singles_.Reset(cells);
     for (WorkQueue& queue : rooms_)
         queue.Reset(puzzle_.Rooms.size());
-    countingDirty_ = hardest_ >= Technique::Counting ? NumberSet::Range(MaxNumber).Bits() : 0;
+    countingDirty_ = 0;
     trialNext_ = 0;
     trialQuiet_ = 0;
     failed_ = false;
     failure_ = {};
     counts_ = {};
+    trying_ = false;
+    cellTrail_.clear();
+    placedTrail_.clear();
+}
+
+void Stepper::StartFrom(const Candidates& settled)
+{
+    Clear();
+    candidates_ = settled;
+    placed_.resize(settled.size());
+    std::ranges::transform(settled, placed_.begin(), [](std::uint16_t options) { return std::has_single_bit(options); });
+}
+
+bool Stepper::Suppose(int cell, int k)
+{
+    trying_ = true;
+    return !failed_ && PlaceCell(cell, k);
+}
+
+bool Stepper::Start(const std::vector<std::uint8_t>& numbers)
+{
+    const int cells = puzzle_.CellCount();
+    Clear();
+    candidates_.assign(std::size_t(cells), 0);
+    placed_.assign(std::size_t(cells), 0);
+    countingDirty_ = hardest_ >= Technique::Counting ? NumberSet::Range(MaxNumber).Bits() : 0;
     for (int room = 0; room < int(puzzle_.Rooms.size()); ++room) {
         const std::vector<int>& members = puzzle_.Rooms[std::size_t(room)];
         if (members.size() > std::size_t(MaxNumber)) {

@@ -38,6 +38,10 @@ public:
     bool Start(const std::vector<std::uint8_t>& numbers);
     bool Start() { return Start(puzzle_.Givens); }
 
+    // Candidates some deductions left, each decided cell's reach taken out
+    // already: a search goes on from there.
+    void StartFrom(const Candidates& settled);
+
     // Polled by Run and between trials.
     void SetBudget(const SolveBudget& budget) { budget_ = budget; }
 
@@ -49,6 +53,19 @@ public:
     // Takes k from `cell` outside any step, for a search that supposes it;
     // false when that empties the cell. Run settles what follows.
     bool Exclude(int cell, int k);
+
+    // For a search that supposes numbers: from Suppose on, every change is
+    // kept, so that TakeBack returns the board to a mark taken where no
+    // deduction was left to make.
+    struct Mark {
+        std::size_t Cells = 0;
+        std::size_t Placed = 0;
+    };
+    Mark Here() const { return {cellTrail_.size(), placedTrail_.size()}; }
+    // Places k in `cell`; false when that breaks the rules at once. Run
+    // settles what follows.
+    bool Suppose(int cell, int k);
+    void TakeBack(Mark mark) { Undo(mark.Cells, mark.Placed); }
 
     // Checks of one cell at a time, for thinning givens: the board stays
     // as it starts, its givens placed and every other cell open to every
@@ -73,6 +90,8 @@ private:
     enum class Found : std::uint8_t { Nothing, Step, Conflict, Stopped };
     static constexpr std::size_t RoomTechniques = 5;
 
+    // Empty queues and counts, nothing failed.
+    void Clear();
     Found FindStep();
     Found Try(Technique technique);
     Found FindReach();

@@ -99,7 +99,7 @@ void TFormMain::BuildVerdictPanel()
     auto* column = static_cast<QVBoxLayout*>(PanelMain->layout());
     column->insertWidget(column->indexOf(PanelMondai) + 1, PanelVerdict);
     VerdictWork = std::make_unique<VerdictWorker>(
-        *this, WorkOutVerdict, [this](std::uint64_t ticket, const ComposingVerdict& verdict) { ShowVerdict(ticket, verdict); });
+        *this, VerdictJob(), [this](std::uint64_t ticket, const ComposingVerdict& verdict) { ShowVerdict(ticket, verdict); });
     ComboLevel = new QComboBox(PanelVerdict);
     for (const char* grade : GradeTexts)
         ComboLevel->addItem(Text(grade));

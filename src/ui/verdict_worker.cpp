@@ -12,24 +12,38 @@ namespace {
 
 // A board that takes longer is shown as undecided rather than keeping a core busy.
 constexpr std::chrono::seconds VerdictTimeLimit{60};
+// Preparing the next strokes' proofs takes a thinned 127 x 127 about 15 s.
+constexpr std::chrono::seconds PrepareTimeLimit{30};
 
 }  // namespace
 
-void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post)
+void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBudget& budget,
+                    const VerdictWorker::Post& post)
 {
     SolveBudget limited = budget;
     limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
-    ComposingVerdict verdict{Solve(puzzle, DefaultSolutionLimit, limited), std::nullopt, std::nullopt};
+    ComposingVerdict verdict{session.Solve(puzzle, limited), std::nullopt, std::nullopt};
     post(verdict);
-    if (verdict.Result.Outcome != Verdict::Unique || budget.Spent())
-        return;
-    const Assessment assessment = Assess(puzzle, budget);
-    if (budget.Spent())
-        return;
-    verdict.Level = assessment.Level;
-    if (assessment.Finished)
-        verdict.Hardest = assessment.Hardest;
-    post(std::move(verdict));
+    if (verdict.Result.Outcome == Verdict::Unique && !budget.Spent()) {
+        const Assessment assessment = Assess(puzzle, budget);
+        if (budget.Spent())
+            return;
+        verdict.Level = assessment.Level;
+        if (assessment.Finished)
+            verdict.Hardest = assessment.Hardest;
+        post(std::move(verdict));
+    }
+    // Until the next stroke cancels it.
+    limited.Deadline = SolveBudget::Clock::now() + PrepareTimeLimit;
+    session.Prepare(puzzle, limited);
+}
+
+VerdictWorker::Job VerdictJob()
+{
+    return [session = std::make_shared<VerdictSession>()](const Puzzle& puzzle, const SolveBudget& budget,
+                                                         const VerdictWorker::Post& post) {
+        WorkOutVerdict(*session, puzzle, budget, post);
+    };
 }
 
 void MakePuzzle(const PuzzleOrder& order, const SolveBudget& budget, const GeneratorWorker::Post& post)

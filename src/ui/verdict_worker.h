@@ -4,6 +4,7 @@
 #include "solver/grade.h"
 #include "solver/puzzle.h"
 #include "solver/solver.h"
+#include "solver/verdict_session.h"
 #include "ui/latest_worker.h"
 
 #include <optional>
@@ -21,8 +22,14 @@ struct ComposingVerdict {
 
 using VerdictWorker = LatestWorker<Puzzle, ComposingVerdict>;
 
-// Solves a snapshot of the board being composed, then grades it.
-void WorkOutVerdict(const Puzzle& puzzle, const SolveBudget& budget, const VerdictWorker::Post& post);
+// Solves a snapshot of the board being composed, then grades it; the
+// session keeps what one stroke's verdict found for the next.
+void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBudget& budget,
+                    const VerdictWorker::Post& post);
+
+// The worker's job, with a session of its own: the worker runs one job at a
+// time, so the session needs no lock.
+VerdictWorker::Job VerdictJob();
 
 struct PuzzleOrder {
     GeneratorOptions Options;

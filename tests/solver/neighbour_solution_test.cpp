@@ -1,8 +1,12 @@
 #include "../model/board_fixture.h"
+#include "solver/full_solution.h"
 #include "solver/neighbour_solution.h"
+#include "solver/random.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,64 @@ TEST(SwappedSolutionTest, OnlySwapsThatKeepTheRules)
         else
             EXPECT_EQ(swapped, CandidatesOf(c.swapped)) << c.name;
     }
+}
+
+TEST(FirstBreakTest, EveryRuleAndGivenChecked)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rooms, givens;
+        const char* solution;   // the cells in reading order
+        int firstBreak;         // -1 for none
+    };
+    const std::vector<Case> cases{
+        {"KeepsEveryRule", {"aab"}, {}, "121", -1},
+        {"MatchesTheGiven", {"aab"}, {"1.."}, "121", -1},
+        {"BreaksTheGiven", {"aa", "bb"}, {"2.", ".."}, "1221", 0},
+        {"OnesTooClose", {"abb"}, {}, "112", 0},
+        {"NumberTwiceInARoom", {"bbaaa"}, {}, "12131", 2},
+        {"NumberAboveTheRoom", {"aa"}, {}, "13", 0},
+        {"TwosInReachDownAColumn", {"aa", "bb", "cc"}, {}, "122112", 1},
+        {"TooFewCells", {"aa"}, {}, "1", 0},
+    };
+    for (const Case& c : cases) {
+        NullBoardObserver observer;
+        const auto board = MakeBoard(observer, c.rooms, c.givens);
+        EXPECT_EQ(FirstBreak(PuzzleOf(*board), CandidatesOf(c.solution)), c.firstBreak) << c.name;
+    }
+}
+
+// A wrong given in the top row of a numbered board: the solution found
+// keeps the old numbers beyond the largest square solved again.
+TEST(RepairedSolutionTest, SolvesAgainAroundTheChangeOnly)
+{
+    constexpr int Side = 20;
+    constexpr int LargestReach = 16;
+    Random random(3);
+    int repairs = 0;
+    for (int n = 0; n < 10; ++n) {
+        std::optional<Puzzle> numbered = MakeFullSolution(Side, Side, 12, random);
+        ASSERT_TRUE(numbered);
+        Candidates near;
+        for (const std::uint8_t k : numbered->Givens)
+            near.push_back(std::uint16_t(1u << k));
+        Puzzle puzzle = *numbered;
+        std::ranges::fill(puzzle.Givens, 0);
+        const auto size = [&](int cell) { return int(puzzle.Rooms[std::size_t(puzzle.Room[cell])].size()); };
+        int cell = 0;
+        while (size(cell) == 1)
+            ++cell;
+        puzzle.Givens[cell] = std::uint8_t(numbered->Givens[cell] % size(cell) + 1);
+        ASSERT_EQ(FirstBreak(puzzle, near), cell);
+        const std::optional<Candidates> repaired = RepairedSolution(puzzle, near, cell, {});
+        if (!repaired)
+            continue;   // the given fits no solution, or none that keeps the far cells
+        ++repairs;
+        EXPECT_TRUE(Solves(puzzle, *repaired)) << "board " << n;
+        for (int far = (LargestReach + 1) * Side; far < puzzle.CellCount(); ++far)
+            EXPECT_EQ((*repaired)[far], near[far]) << "board " << n << " cell " << far;
+    }
+    EXPECT_GE(repairs, 8);
 }
 
 }  // namespace
