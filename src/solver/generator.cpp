@@ -21,9 +21,6 @@ constexpr int FillAttempts = 100;
 // Half the side of the square around a given that shows it unneeded in a
 // millisecond.
 constexpr int NearReach = 5;
-// Dead ends the SAT solver may meet in showing a given unneeded on the whole
-// board before the given is kept.
-constexpr int BoardConflicts = 1000;
 
 void CheckRange(int value, int top, const char* what)
 {
@@ -108,7 +105,10 @@ std::optional<Puzzle> GeneratedPuzzle(const GeneratorOptions& options, const Sol
                   thin([&](Puzzle& p, int cell) { return StaysUniqueNearby(p, cell, NearReach, budget); });
         if (thinned && options.Thin == Thinning::Minimal) {
             budget.Report(SolveStage::ProvingUnique);
-            thinned = thin([&](Puzzle& p, int cell) { return StaysUniqueOnBoard(p, cell, BoardConflicts, budget); });
+            BoardThinning board(*puzzle, budget);
+            for (int cell : order)
+                board.TakeAway(cell);
+            thinned = !budget.Spent();
         }
     }
     if (!thinned)

@@ -138,4 +138,23 @@ void SatSearch::Require(int cell, int k)
     sat_->add(0);
 }
 
+SatAnswer SatSearch::FindAssuming(const std::vector<int>& literals, Candidates& solution)
+{
+    if (stopped_)
+        return SatAnswer::Stopped;
+    for (int literal : literals)
+        sat_->assume(literal);
+    const int answer = sat_->solve();
+    if (answer == 20)
+        return SatAnswer::Exhausted;
+    if (answer != 10)
+        return SatAnswer::Stopped;
+    solution = candidates_;
+    for (int cell : open_)
+        for (int k = 1; k <= MaxNumber; ++k)
+            if (Var(cell, k) != 0 && sat_->val(Var(cell, k)) > 0)
+                solution[cell] = std::uint16_t(1u << k);
+    return SatAnswer::Found;
+}
+
 }  // namespace qv

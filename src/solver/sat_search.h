@@ -48,6 +48,16 @@ public:
     // From now on, `cell` holds k.
     void Require(int cell, int k);
 
+    // Proofs under assumptions, which hold for one call only, so that one
+    // solver answers many questions about the same rules and keeps what it
+    // learnt between them.
+    // The literal of `cell` holding k, negative for not holding it; 0 where
+    // the encoding has no such variable.
+    int Holds(int cell, int k) const { return Var(cell, k); }
+    // Find with the literals assumed; a conflict limit or the budget ends
+    // this call alone with Stopped, and later calls start afresh.
+    SatAnswer FindAssuming(const std::vector<int>& literals, Candidates& solution);
+
 private:
     static constexpr std::size_t Slots = 16;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <utility>
 
 namespace qv {
@@ -16,6 +17,7 @@ namespace {
 // keeps the solution's numbers.
 constexpr int TileSide = 12;
 constexpr int TileMargin = 4;
+constexpr int NearDeductions = 6;
 
 // A rectangle of a board as a puzzle of its own. Rooms cut by its edge keep
 // their cells inside, and their numbers, which need not all appear there.
@@ -156,21 +158,55 @@ bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budg
     return GivePatches(puzzle, candidates, {.Settled = false, .CutRooms = {}}, solution, random, budget, give);
 }
 
-// The given in `cell` can go when no solution without it puts another
-// number there: propagation rules most of them out, a SAT solver the rest.
-bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts, const SolveBudget& budget)
+BoardThinning::BoardThinning(Puzzle& puzzle, const SolveBudget& budget)
+    : puzzle_(puzzle), any_(std::size_t(puzzle.CellCount()))
 {
-    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Stepper stepper(puzzle, Technique::CommonReach);
-    stepper.SetBudget(budget);
-    bool unique = !stepper.Start() || !stepper.Exclude(cell, number) || stepper.Run() == StepOutcome::Contradiction;
-    if (!unique) {
-        SatSearch search(puzzle, stepper.State(), budget);
-        search.LimitConflicts(conflicts);
-        Candidates other;
-        unique = search.Find(other) == SatAnswer::Exhausted;
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        any_[cell] = AnyNumberOf(puzzle, cell);
+    search_ = std::make_unique<SatSearch>(puzzle, any_, budget, SatScope{.Settled = false, .CutRooms = {}}, "sat");
+    AssumeGivens();
+    ready_ = search_->FindAssuming(assumed_, solution_) == SatAnswer::Found;
+}
+
+BoardThinning::~BoardThinning() = default;
+
+void BoardThinning::AssumeGivens()
+{
+    assumed_.clear();
+    for (int cell = 0; cell < puzzle_.CellCount(); ++cell)
+        if (puzzle_.Givens[cell] != 0)
+            assumed_.push_back(search_->Holds(cell, puzzle_.Givens[cell]));
+}
+
+// Another solution nearly always differs from the first in a patch around
+// the cell: looked for with the rest of the board held to the solution, it
+// is found in a fraction of the time a search of the whole board takes.
+// Only when there is none nearby does the whole board have to show that
+// there is none at all.
+bool BoardThinning::TakeAway(int cell)
+{
+    const std::uint8_t number = puzzle_.Givens[cell];
+    if (!ready_ || number == 0)
+        return false;
+    puzzle_.Givens[cell] = 0;
+    const int row = cell / puzzle_.Cols;
+    const int col = cell % puzzle_.Cols;
+    assumed_.clear();
+    for (int at = 0; at < puzzle_.CellCount(); ++at) {
+        const bool near = std::abs(at / puzzle_.Cols - row) <= LocalReach && std::abs(at % puzzle_.Cols - col) <= LocalReach;
+        if (!near || puzzle_.Givens[at] != 0)
+            assumed_.push_back(search_->Holds(at, std::countr_zero(solution_[at])));
     }
-    puzzle.Givens[cell] = number;
+    assumed_.push_back(-search_->Holds(cell, number));
+    bool unique = search_->FindAssuming(assumed_, other_) != SatAnswer::Found;
+    if (unique) {
+        AssumeGivens();
+        assumed_.push_back(-search_->Holds(cell, number));
+        search_->LimitConflicts(Conflicts);
+        unique = search_->FindAssuming(assumed_, other_) == SatAnswer::Exhausted;
+    }
+    if (!unique)
+        puzzle_.Givens[cell] = number;
     return unique;
 }
 
