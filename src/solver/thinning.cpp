@@ -159,11 +159,11 @@ bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budg
 }
 
 BoardThinning::BoardThinning(Puzzle& puzzle, const SolveBudget& budget)
-    : puzzle_(puzzle), any_(std::size_t(puzzle.CellCount()))
+    : puzzle_(puzzle), budget_(budget), any_(std::size_t(puzzle.CellCount()))
 {
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
         any_[cell] = AnyNumberOf(puzzle, cell);
-    search_ = std::make_unique<SatSearch>(puzzle, any_, budget, SatScope{.Settled = false, .CutRooms = {}}, "sat");
+    search_ = std::make_unique<SatSearch>(puzzle, any_, budget_, SatScope{.Settled = false, .CutRooms = {}}, "sat");
     AssumeGivens();
     ready_ = search_->FindAssuming(assumed_, solution_) == SatAnswer::Found;
 }

@@ -51,6 +51,7 @@ private:
     void AssumeGivens();
 
     Puzzle& puzzle_;
+    SolveBudget budget_;    // the solver's, as long as it lives
     Candidates any_;        // every number of its room in each cell
     std::unique_ptr<SatSearch> search_;
     Candidates solution_;
