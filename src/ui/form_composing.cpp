@@ -4,6 +4,7 @@
 
 #include "files/best_time_records.h"
 #include "files/puzzle_naming.h"
+#include "solver/proposal.h"
 #include "solver/puzzle.h"
 #include "ui/board_image_widget.h"
 #include "ui/difference_overlay.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace qv {
@@ -174,9 +176,12 @@ void TFormMain::ButtonDifferClick()
         for (int c = 1; c <= one.Cols; ++c)
             if (one.At(r, c) != other.At(r, c))
                 cells.push_back({std::uint8_t(r), std::uint8_t(c)});
-    // Giving the first of them as one solution has it rules the other out.
-    ProposedCell = cells.front();
-    ProposedNumber = one.At(ProposedCell.Row, ProposedCell.Col);
+    // Weighed for a moment only, so that the window stays responsive.
+    const Puzzle drawn = DrawnPuzzleOf(*board_);
+    const ProposedGiven given =
+        ProposeGiven(drawn, VerdictSolutions, {.Deadline = SolveBudget::Clock::now() + std::chrono::milliseconds(300)});
+    ProposedCell = drawn.PosOf(given.Cell);
+    ProposedNumber = given.Number;
     Differences->Show(std::move(cells));
     ButtonProposal->setText(tr("%1に%2を置く").arg(CellText(ProposedCell)).arg(ProposedNumber));
     ButtonProposal->show();
