@@ -178,33 +178,62 @@ void BoardThinning::AssumeGivens()
             assumed_.push_back(search_->Holds(cell, puzzle_.Givens[cell]));
 }
 
+// Outside the square every cell keeps its number, so a cell inside keeps
+// only the numbers that no such cell of its room holds and none holds within
+// reach; any filling of the square under those is a whole solution.
+bool BoardThinning::DiffersNearby(int cell, int number)
+{
+    const int row = cell / puzzle_.Cols;
+    const int col = cell % puzzle_.Cols;
+    const int top = std::max(0, row - LocalReach);
+    const int left = std::max(0, col - LocalReach);
+    const int bottom = std::min(puzzle_.Rows, row + LocalReach + 1);
+    const int right = std::min(puzzle_.Cols, col + LocalReach + 1);
+    const Window window = WindowOf(puzzle_, top, left, bottom, right);
+    const auto inside = [&](int at) {
+        return at / puzzle_.Cols >= top && at / puzzle_.Cols < bottom && at % puzzle_.Cols >= left &&
+               at % puzzle_.Cols < right;
+    };
+    const auto held = [&](int at) { return std::countr_zero(solution_[at]); };
+    Candidates candidates(window.Outer.size());
+    for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
+        const int outer = window.Outer[inner];
+        if (outer != cell && puzzle_.Givens[outer] != 0) {
+            candidates[inner] = solution_[outer];
+            continue;
+        }
+        std::uint16_t keep = any_[outer] & ~(outer == cell ? NumberSet::Of(unsigned(number)).Bits() : 0);
+        for (int other : puzzle_.Rooms[puzzle_.Room[outer]])
+            if (!inside(other))
+                keep &= ~solution_[other];
+        for (std::uint16_t numbers = keep; numbers != 0; numbers &= numbers - 1) {
+            const int k = std::countr_zero(numbers);
+            puzzle_.ForEachInReach(outer, k, [&](int other) {
+                if (!inside(other) && held(other) == k)
+                    keep &= ~solution_[other];
+            });
+        }
+        candidates[inner] = keep;
+    }
+    SatSearch search(window.Area, candidates, budget_, {.Settled = false, .CutRooms = window.Scope.CutRooms});
+    Candidates other;
+    return search.Find(other) == SatAnswer::Found;
+}
+
 // Another solution nearly always differs from the first in a patch around
-// the cell: looked for with the rest of the board held to the solution, it
-// is found in a fraction of the time a search of the whole board takes.
-// Only when there is none nearby does the whole board have to show that
-// there is none at all.
+// the cell, where it is found in a fraction of the time a search of the
+// whole board takes. Only when there is none nearby does the whole board
+// have to show that there is none at all.
 bool BoardThinning::TakeAway(int cell)
 {
     const std::uint8_t number = puzzle_.Givens[cell];
-    if (!ready_ || number == 0)
+    if (!ready_ || number == 0 || DiffersNearby(cell, number))
         return false;
     puzzle_.Givens[cell] = 0;
-    const int row = cell / puzzle_.Cols;
-    const int col = cell % puzzle_.Cols;
-    assumed_.clear();
-    for (int at = 0; at < puzzle_.CellCount(); ++at) {
-        const bool near = std::abs(at / puzzle_.Cols - row) <= LocalReach && std::abs(at % puzzle_.Cols - col) <= LocalReach;
-        if (!near || puzzle_.Givens[at] != 0)
-            assumed_.push_back(search_->Holds(at, std::countr_zero(solution_[at])));
-    }
+    AssumeGivens();
     assumed_.push_back(-search_->Holds(cell, number));
-    bool unique = search_->FindAssuming(assumed_, other_) != SatAnswer::Found;
-    if (unique) {
-        AssumeGivens();
-        assumed_.push_back(-search_->Holds(cell, number));
-        search_->LimitConflicts(Conflicts);
-        unique = search_->FindAssuming(assumed_, other_) == SatAnswer::Exhausted;
-    }
+    search_->LimitConflicts(Conflicts);
+    const bool unique = search_->FindAssuming(assumed_, other_) == SatAnswer::Exhausted;
     if (!unique)
         puzzle_.Givens[cell] = number;
     return unique;
