@@ -72,7 +72,8 @@ bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const
         if (budget.Spent())
             return false;
         const std::optional<Puzzle> puzzle = ThinnedWithin(options, level, budget);
-        if (IsAt(puzzle, level, budget)) {
+        // Expert was graded on the way; grading again would try every open cell once more.
+        if (level == Grade::Expert ? puzzle.has_value() : IsAt(puzzle, level, budget)) {
             WritePuzzle(*puzzle, board);
             return true;
         }
