@@ -101,28 +101,51 @@ bool GivePatches(const Puzzle& area, const Candidates& candidates, const SatScop
 
 }  // namespace
 
-// The given in `cell` can go when no filling of the square around it, under
-// the rules that the square holds whole, puts another number there. Dropping
-// the rules that reach outside only lets more fillings in, so none there
-// means none on the whole board: the puzzle was unique with the given, and
-// any other solution without it would differ in this very cell.
-bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach, const SolveBudget& budget)
+// The given in a cell can go when no filling of a window around it, under
+// the rules that the window holds whole, puts another number there.
+// Dropping the rules that reach outside only lets more fillings in, so none
+// there means none on the whole board: the puzzle was unique with the
+// given, and any other solution without it would differ in this very cell.
+// One solver serves each tile, on the tile and the reach around it, with
+// its givens assumed, so that what it learns serves the whole tile.
+bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const SolveBudget& budget)
 {
-    const int row = cell / puzzle.Cols;
-    const int col = cell % puzzle.Cols;
-    const Window window =
-        WindowOf(puzzle, row - reach, col - reach, row + reach + 1, col + reach + 1);
-    Candidates candidates(window.Outer.size());
-    for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
-        const int outer = window.Outer[inner];
-        const int k = puzzle.Givens[outer];
-        candidates[inner] = outer == cell ? AnyNumberOf(puzzle, outer) & ~NumberSet::Of(unsigned(k)).Bits()
-                            : k != 0      ? NumberSet::Of(unsigned(k)).Bits()
-                                          : AnyNumberOf(puzzle, outer);
-    }
-    SatSearch search(window.Area, candidates, budget, window.Scope);
+    std::vector<int> rank(std::size_t(puzzle.CellCount()));
+    for (std::size_t n = 0; n < order.size(); ++n)
+        rank[std::size_t(order[n])] = int(n);
+    std::vector<int> tile;
+    std::vector<int> assumed;
     Candidates other;
-    return search.Find(other) == SatAnswer::Exhausted;
+    for (int top = 0; top < puzzle.Rows; top += TileSide) {
+        for (int left = 0; left < puzzle.Cols; left += TileSide) {
+            const Window window = WindowOf(puzzle, top - reach, left - reach, top + TileSide + reach, left + TileSide + reach);
+            Candidates any(window.Outer.size());
+            std::ranges::transform(window.Outer, any.begin(), [&](int outer) { return AnyNumberOf(puzzle, outer); });
+            SatSearch search(window.Area, any, budget, window.Scope);
+            tile.clear();
+            for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
+                const int outer = window.Outer[inner];
+                if (outer / puzzle.Cols >= top && outer / puzzle.Cols < top + TileSide && outer % puzzle.Cols >= left &&
+                    outer % puzzle.Cols < left + TileSide)
+                    tile.push_back(int(inner));
+            }
+            std::ranges::sort(tile, {}, [&](int inner) { return rank[std::size_t(window.Outer[inner])]; });
+            for (int tested : tile) {
+                if (budget.Spent())
+                    return false;
+                const int cell = window.Outer[tested];
+                if (puzzle.Givens[cell] == 0)
+                    continue;
+                assumed.assign(1, -search.Holds(tested, puzzle.Givens[cell]));
+                for (std::size_t inner = 0; inner < window.Outer.size(); ++inner)
+                    if (const int k = puzzle.Givens[window.Outer[inner]]; k != 0 && int(inner) != tested)
+                        assumed.push_back(search.Holds(int(inner), k));
+                if (search.FindAssuming(assumed, other) == SatAnswer::Exhausted)
+                    puzzle.Givens[cell] = 0;
+            }
+        }
+    }
+    return !budget.Spent();
 }
 
 // Tile by tile first, each in a window whose margin keeps the solution's

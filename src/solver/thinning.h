@@ -13,18 +13,21 @@ namespace qv {
 
 class SatSearch;
 
-// Tests of whether the given in `cell` of a puzzle with exactly one
-// solution can go while the solution stays what it is; each leaves the
-// puzzle as it found it. The stricter the test, the easier the puzzle.
+// Ways of taking givens away from a puzzle with exactly one solution while
+// the solution stays what it is. The stricter the test of a given, the
+// easier the puzzle.
 
 // Takes the givens of a puzzle that the deductions of `level` finish away
 // in `order`, each while they still finish it. False when the budget ran
 // out first, with the puzzle half thinned.
 bool ThinWithin(Puzzle& puzzle, Grade level, const std::vector<int>& order, const SolveBudget& budget);
 
-// No filling of a square around the cell puts another number there: quick,
-// and blind to what lies beyond the square. False when the budget runs out.
-bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach, const SolveBudget& budget);
+// Takes away, tile by tile and in `order` within each, every given that no
+// filling of the square of `reach` cells around it, or of a somewhat larger
+// window, puts another number in place of: quick, and blind to what lies
+// beyond the window. False when the budget ran out first, with the puzzle
+// half thinned.
+bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const SolveBudget& budget);
 
 // Takes givens away one at a time from a puzzle with exactly one solution,
 // each when no solution without it puts another number in its cell, as a
