@@ -16,8 +16,10 @@ namespace {
 // Tiles in which givens are first chosen, and the margin around each that
 // keeps the solution's numbers.
 constexpr int TileSide = 12;
+// Tiles that share a solver in showing givens unneeded nearby: the larger,
+// the fewer solvers, and the stricter the test of a cell near the middle.
+constexpr int NearTile = 8;
 constexpr int TileMargin = 4;
-constexpr int NearDeductions = 6;
 
 // A rectangle of a board as a puzzle of its own. Rooms cut by its edge keep
 // their cells inside, and their numbers, which need not all appear there.
@@ -116,17 +118,17 @@ bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const 
     std::vector<int> tile;
     std::vector<int> assumed;
     Candidates other;
-    for (int top = 0; top < puzzle.Rows; top += TileSide) {
-        for (int left = 0; left < puzzle.Cols; left += TileSide) {
-            const Window window = WindowOf(puzzle, top - reach, left - reach, top + TileSide + reach, left + TileSide + reach);
+    for (int top = 0; top < puzzle.Rows; top += NearTile) {
+        for (int left = 0; left < puzzle.Cols; left += NearTile) {
+            const Window window = WindowOf(puzzle, top - reach, left - reach, top + NearTile + reach, left + NearTile + reach);
             Candidates any(window.Outer.size());
             std::ranges::transform(window.Outer, any.begin(), [&](int outer) { return AnyNumberOf(puzzle, outer); });
             SatSearch search(window.Area, any, budget, window.Scope);
             tile.clear();
             for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
                 const int outer = window.Outer[inner];
-                if (outer / puzzle.Cols >= top && outer / puzzle.Cols < top + TileSide && outer % puzzle.Cols >= left &&
-                    outer % puzzle.Cols < left + TileSide)
+                if (outer / puzzle.Cols >= top && outer / puzzle.Cols < top + NearTile && outer % puzzle.Cols >= left &&
+                    outer % puzzle.Cols < left + NearTile)
                     tile.push_back(int(inner));
             }
             std::ranges::sort(tile, {}, [&](int inner) { return rank[std::size_t(window.Outer[inner])]; });
