@@ -90,7 +90,7 @@ ProposedGiven ProposeGiven(const Puzzle& puzzle, const std::vector<SolutionGrid>
     const Numbers& first = found.at(0).Numbers;
     const Numbers& second = found.at(1).Numbers;
     const int fallback = int(std::ranges::mismatch(first, second).in1 - first.begin());
-    ProposedGiven best{fallback, first[fallback]};
+    ProposedGiven best{fallback, first.at(std::size_t(fallback))};
 
     Stepper stepper(puzzle, Stepper::TrialHardest);
     stepper.SetBudget(budget);

@@ -120,7 +120,8 @@ bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const 
     Candidates other;
     for (int top = 0; top < puzzle.Rows; top += NearTile) {
         for (int left = 0; left < puzzle.Cols; left += NearTile) {
-            const Window window = WindowOf(puzzle, top - reach, left - reach, top + NearTile + reach, left + NearTile + reach);
+            const Window window =
+                WindowOf(puzzle, top - reach, left - reach, top + NearTile + reach, left + NearTile + reach);
             Candidates any(window.Outer.size());
             std::ranges::transform(window.Outer, any.begin(), [&](int outer) { return AnyNumberOf(puzzle, outer); });
             SatSearch search(window.Area, any, budget, window.Scope);

@@ -52,7 +52,7 @@ private:
     static constexpr int Conflicts = 1000;
 
     void AssumeGivens();
-    // Whether a solution without k in `cell` differs from the first only
+    // Whether a solution without `number` in `cell` differs from the first only
     // within the square around it: with the rest of the board held to the
     // solution, the square is a small puzzle of its own.
     bool DiffersNearby(int cell, int number);
