@@ -51,7 +51,7 @@ public:
     // Proofs under assumptions, which hold for one call only, so that one
     // solver answers many questions about the same rules and keeps what it
     // learnt between them.
-    // The literal of `cell` holding k, negative for not holding it; 0 where
+    // The literal of `cell` holding k, negated for not holding it; 0 where
     // the encoding has no such variable.
     int Holds(int cell, int k) const { return Var(cell, k); }
     // Find with the literals assumed; a conflict limit or the budget ends
