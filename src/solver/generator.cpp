@@ -21,9 +21,6 @@ constexpr int FillAttempts = 100;
 // Half the side of the square around a given that shows it unneeded in a
 // millisecond.
 constexpr int NearReach = 5;
-// Dead ends the SAT solver may meet in showing a given unneeded on the whole
-// board before the given is kept.
-constexpr int BoardConflicts = 1000;
 
 void CheckRange(int value, int top, const char* what)
 {
@@ -90,25 +87,17 @@ std::optional<Puzzle> GeneratedPuzzle(const GeneratorOptions& options, const Sol
     std::vector<int> order(std::size_t(puzzle->CellCount()));
     std::iota(order.begin(), order.end(), 0);
     random.Shuffle(order);
-    // A test cut short by the budget keeps its given, and the thinning stops.
-    const auto thin = [&](auto stays) {
-        for (int cell : order) {
-            if (budget.Spent())
-                return false;
-            if (puzzle->Givens[std::size_t(cell)] != 0 && stays(*puzzle, cell))
-                puzzle->Givens[std::size_t(cell)] = 0;
-        }
-        return true;
-    };
     bool thinned = true;
     if (options.Thin == Thinning::Decided) {
         thinned = ThinWithin(*puzzle, Grade::Hard, order, budget);
     } else {
-        thinned = GivensForUniqueness(*puzzle, random, budget) &&
-                  thin([&](Puzzle& p, int cell) { return StaysUniqueNearby(p, cell, NearReach, budget); });
+        thinned = GivensForUniqueness(*puzzle, random, budget) && ThinNearby(*puzzle, order, NearReach, budget);
         if (thinned && options.Thin == Thinning::Minimal) {
             budget.Report(SolveStage::ProvingUnique);
-            thinned = thin([&](Puzzle& p, int cell) { return StaysUniqueOnBoard(p, cell, BoardConflicts, budget); });
+            BoardThinning board(*puzzle, budget);
+            for (auto cell = order.begin(); cell != order.end() && !budget.Spent(); ++cell)
+                board.TakeAway(*cell);
+            thinned = !budget.Spent();
         }
     }
     if (!thinned)

@@ -14,8 +14,8 @@ namespace qv {
 // alone to decide every cell; Unique keeps the givens that a look around
 // each shows needed, in seconds even on the largest board; Minimal then takes
 // away nearly every given that the solution stays unique without, so that
-// propagation alone seldom finishes the puzzle, at about half a minute for
-// 50 x 64. A target difficulty picks its own test.
+// propagation alone seldom finishes the puzzle, at about 12 s for 50 x 64.
+// A target difficulty picks its own test.
 enum class Thinning : std::uint8_t { Decided, Unique, Minimal };
 
 struct GeneratorOptions {
@@ -45,8 +45,9 @@ std::optional<Puzzle> GeneratedPuzzle(const GeneratorOptions& options, const Sol
 
 // The same aimed at a grade, seeds tried one after another from
 // options.Seed: below Expert, givens are taken from a fully numbered board
-// while the deductions of the grade still finish it; Expert thins to the
-// minimum. Throws as GeneratePuzzle does, and std::runtime_error when no
+// while the deductions of the grade still finish it; Expert goes on from
+// Hard with givens that only a search shows unneeded, until the deductions
+// no longer finish the puzzle. Throws as GeneratePuzzle does, and std::runtime_error when no
 // seed within a few dozen gives the grade. False, soon after, when the
 // budget runs out. The board is changed only on success.
 bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const SolveBudget& budget = {});

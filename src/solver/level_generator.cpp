@@ -1,8 +1,10 @@
 #include "model/errors.h"
 #include "solver/full_solution.h"
 #include "solver/generator.h"
+#include "solver/grade.h"
 #include "solver/thinning.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -14,10 +16,31 @@ namespace qv {
 namespace {
 
 constexpr int LevelAttempts = 40;
+// Givens taken away beyond the deductions between looks at the grade.
+constexpr int GradeEvery = 16;
+
+// Takes away, in `order`, givens that only a search shows unneeded, until
+// the deductions no longer finish the puzzle; false when they always do, or
+// the budget runs out. Fewer givens never let the deductions finish again,
+// so the grade, which costs as much as a few dozen givens taken, is asked
+// only now and then.
+bool BeyondDeductions(Puzzle& puzzle, const std::vector<int>& order, const SolveBudget& budget)
+{
+    budget.Report(SolveStage::ProvingUnique);
+    BoardThinning board(puzzle, budget);
+    int taken = 0;
+    for (int cell : order) {
+        if (budget.Spent())
+            return false;
+        if (board.TakeAway(cell) && ++taken % GradeEvery == 0 && !Assess(puzzle, budget).Finished)
+            return !budget.Spent();
+    }
+    return taken > 0 && !Assess(puzzle, budget).Finished && !budget.Spent();
+}
 
 // A board numbered from `seed`, thinned while the deductions of `level`
-// still finish it; nothing when the seed numbers no board or the budget
-// runs out.
+// still finish it, or for Expert just beyond where they do; nothing when
+// the seed numbers no board or the budget runs out.
 std::optional<Puzzle> ThinnedWithin(const GeneratorOptions& options, Grade level, const SolveBudget& budget)
 {
     Random random(options.Seed);
@@ -27,7 +50,8 @@ std::optional<Puzzle> ThinnedWithin(const GeneratorOptions& options, Grade level
     std::vector<int> order(std::size_t(puzzle->CellCount()));
     std::iota(order.begin(), order.end(), 0);
     random.Shuffle(order);
-    if (!ThinWithin(*puzzle, level, order, budget))
+    if (!ThinWithin(*puzzle, std::min(level, Grade::Hard), order, budget) ||
+        (level == Grade::Expert && !BeyondDeductions(*puzzle, order, budget)))
         return std::nullopt;
     return puzzle;
 }
@@ -47,17 +71,9 @@ bool GeneratePuzzleAt(GeneratorOptions options, Grade level, Board& board, const
     for (int attempt = 0; attempt < LevelAttempts; ++attempt, ++options.Seed) {
         if (budget.Spent())
             return false;
-        if (level == Grade::Expert) {
-            options.Thin = Thinning::Minimal;
-            const std::optional<Puzzle> puzzle = GeneratedPuzzle(options, budget);
-            if (IsAt(puzzle, level, budget)) {
-                WritePuzzle(*puzzle, board);
-                return true;
-            }
-            continue;
-        }
         const std::optional<Puzzle> puzzle = ThinnedWithin(options, level, budget);
-        if (IsAt(puzzle, level, budget)) {
+        // Expert was graded on the way; grading again would try every open cell once more.
+        if (level == Grade::Expert ? puzzle.has_value() : IsAt(puzzle, level, budget)) {
             WritePuzzle(*puzzle, board);
             return true;
         }

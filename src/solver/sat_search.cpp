@@ -104,11 +104,7 @@ SatAnswer SatSearch::Find(Candidates& solution)
         stopped_ = true;
         return SatAnswer::Stopped;
     }
-    solution = candidates_;
-    for (int cell : open_)
-        for (int k = 1; k <= MaxNumber; ++k)
-            if (Var(cell, k) != 0 && sat_->val(Var(cell, k)) > 0)
-                solution[cell] = std::uint16_t(1u << k);
+    ReadSolution(candidates_, solution);
     return SatAnswer::Found;
 }
 
@@ -173,17 +169,36 @@ SatAnswer SatSearch::FindWithin(const Candidates& within, const std::vector<Cand
                 if (Var(cell, k) != 0 && (options >> k & 1u) == 0)
                     sat_->assume(-Var(cell, k));
     const int answer = sat_->solve();
-    if (answer == 10) {
-        solution = within;
-        for (int cell : open_)
-            for (int k = 1; k <= MaxNumber; ++k)
-                if (Var(cell, k) != 0 && sat_->val(Var(cell, k)) > 0)
-                    solution[std::size_t(cell)] = std::uint16_t(1u << k);
-    }
+    if (answer == 10)
+        ReadSolution(within, solution);
     // Each block served this call only.
     for (int guard : guards)
         Clause({-guard});
     return answer == 10 ? SatAnswer::Found : answer == 20 ? SatAnswer::Exhausted : SatAnswer::Stopped;
+}
+
+SatAnswer SatSearch::FindAssuming(const std::vector<int>& literals, Candidates& solution)
+{
+    if (stopped_)
+        return SatAnswer::Stopped;
+    for (int literal : literals)
+        sat_->assume(literal);
+    const int answer = sat_->solve();
+    if (answer == 20)
+        return SatAnswer::Exhausted;
+    if (answer != 10)
+        return SatAnswer::Stopped;
+    ReadSolution(candidates_, solution);
+    return SatAnswer::Found;
+}
+
+void SatSearch::ReadSolution(const Candidates& decided, Candidates& solution) const
+{
+    solution = decided;
+    for (int cell : open_)
+        for (int k = 1; k <= MaxNumber; ++k)
+            if (Var(cell, k) != 0 && sat_->val(Var(cell, k)) > 0)
+                solution[std::size_t(cell)] = std::uint16_t(1u << k);
 }
 
 }  // namespace qv

@@ -56,6 +56,15 @@ public:
     SatAnswer FindWithin(const Candidates& within, const std::vector<Candidates>& others, Candidates& solution);
     // False when the budget stopped the encoding, which then misses rules.
     bool Encoded() const { return !stopped_; }
+    // Proofs under assumptions, which hold for one call only, so that one
+    // solver answers many questions about the same rules and keeps what it
+    // learnt between them.
+    // The literal of `cell` holding k, negated for not holding it; 0 where
+    // the encoding has no such variable.
+    int Holds(int cell, int k) const { return Var(cell, k); }
+    // Find with the literals assumed; a conflict limit or the budget ends
+    // this call alone with Stopped, and later calls start afresh.
+    SatAnswer FindAssuming(const std::vector<int>& literals, Candidates& solution);
 
 private:
     static constexpr std::size_t Slots = 16;
@@ -64,6 +73,9 @@ private:
     int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
 
     void Encode(const std::vector<bool>& cutRooms);
+    // The candidates of the cells left out of the search, and the numbers
+    // of the model just found in the open ones.
+    void ReadSolution(const Candidates& decided, Candidates& solution) const;
 
     void Clause(const std::vector<int>& literals);
     // Not both of two variables.

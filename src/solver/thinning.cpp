@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <utility>
 
 namespace qv {
@@ -15,6 +16,9 @@ namespace {
 // Tiles in which givens are first chosen, and the margin around each that
 // keeps the solution's numbers.
 constexpr int TileSide = 12;
+// Tiles that share a solver in showing givens unneeded nearby: the larger,
+// the fewer solvers, and the stricter the test of a cell near the middle.
+constexpr int NearTile = 8;
 constexpr int TileMargin = 4;
 
 // A rectangle of a board as a puzzle of its own. Rooms cut by its edge keep
@@ -99,28 +103,52 @@ bool GivePatches(const Puzzle& area, const Candidates& candidates, const SatScop
 
 }  // namespace
 
-// The given in `cell` can go when no filling of the square around it, under
-// the rules that the square holds whole, puts another number there. Dropping
-// the rules that reach outside only lets more fillings in, so none there
-// means none on the whole board: the puzzle was unique with the given, and
-// any other solution without it would differ in this very cell.
-bool StaysUniqueNearby(Puzzle& puzzle, int cell, int reach, const SolveBudget& budget)
+// The given in a cell can go when no filling of a window around it, under
+// the rules that the window holds whole, puts another number there.
+// Dropping the rules that reach outside only lets more fillings in, so none
+// there means none on the whole board: the puzzle was unique with the
+// given, and any other solution without it would differ in this very cell.
+// One solver serves each tile, on the tile and the reach around it, with
+// its givens assumed, so that what it learns serves the whole tile.
+bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const SolveBudget& budget)
 {
-    const int row = cell / puzzle.Cols;
-    const int col = cell % puzzle.Cols;
-    const Window window =
-        WindowOf(puzzle, row - reach, col - reach, row + reach + 1, col + reach + 1);
-    Candidates candidates(window.Outer.size());
-    for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
-        const int outer = window.Outer[inner];
-        const int k = puzzle.Givens[outer];
-        candidates[inner] = outer == cell ? AnyNumberOf(puzzle, outer) & ~NumberSet::Of(unsigned(k)).Bits()
-                            : k != 0      ? NumberSet::Of(unsigned(k)).Bits()
-                                          : AnyNumberOf(puzzle, outer);
-    }
-    SatSearch search(window.Area, candidates, budget, window.Scope);
+    std::vector<int> rank(std::size_t(puzzle.CellCount()));
+    for (std::size_t n = 0; n < order.size(); ++n)
+        rank[std::size_t(order[n])] = int(n);
+    std::vector<int> tile;
+    std::vector<int> assumed;
     Candidates other;
-    return search.Find(other) == SatAnswer::Exhausted;
+    for (int top = 0; top < puzzle.Rows; top += NearTile) {
+        for (int left = 0; left < puzzle.Cols; left += NearTile) {
+            const Window window =
+                WindowOf(puzzle, top - reach, left - reach, top + NearTile + reach, left + NearTile + reach);
+            Candidates any(window.Outer.size());
+            std::ranges::transform(window.Outer, any.begin(), [&](int outer) { return AnyNumberOf(puzzle, outer); });
+            SatSearch search(window.Area, any, budget, window.Scope);
+            tile.clear();
+            for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
+                const int outer = window.Outer[inner];
+                if (outer / puzzle.Cols >= top && outer / puzzle.Cols < top + NearTile && outer % puzzle.Cols >= left &&
+                    outer % puzzle.Cols < left + NearTile)
+                    tile.push_back(int(inner));
+            }
+            std::ranges::sort(tile, {}, [&](int inner) { return rank[std::size_t(window.Outer[inner])]; });
+            for (int tested : tile) {
+                if (budget.Spent())
+                    return false;
+                const int cell = window.Outer[tested];
+                if (puzzle.Givens[cell] == 0)
+                    continue;
+                assumed.assign(1, -search.Holds(tested, puzzle.Givens[cell]));
+                for (std::size_t inner = 0; inner < window.Outer.size(); ++inner)
+                    if (const int k = puzzle.Givens[window.Outer[inner]]; k != 0 && int(inner) != tested)
+                        assumed.push_back(search.Holds(int(inner), k));
+                if (search.FindAssuming(assumed, other) == SatAnswer::Exhausted)
+                    puzzle.Givens[cell] = 0;
+            }
+        }
+    }
+    return !budget.Spent();
 }
 
 // Tile by tile first, each in a window whose margin keeps the solution's
@@ -156,21 +184,84 @@ bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budg
     return GivePatches(puzzle, candidates, {.Settled = false, .CutRooms = {}}, solution, random, budget, give);
 }
 
-// The given in `cell` can go when no solution without it puts another
-// number there: propagation rules most of them out, a SAT solver the rest.
-bool StaysUniqueOnBoard(Puzzle& puzzle, int cell, int conflicts, const SolveBudget& budget)
+BoardThinning::BoardThinning(Puzzle& puzzle, const SolveBudget& budget)
+    : puzzle_(puzzle), budget_(budget), any_(std::size_t(puzzle.CellCount()))
 {
-    const std::uint8_t number = std::exchange(puzzle.Givens[cell], 0);
-    Stepper stepper(puzzle, Technique::CommonReach);
-    stepper.SetBudget(budget);
-    bool unique = !stepper.Start() || !stepper.Exclude(cell, number) || stepper.Run() == StepOutcome::Contradiction;
-    if (!unique) {
-        SatSearch search(puzzle, stepper.State(), budget);
-        search.LimitConflicts(conflicts);
-        Candidates other;
-        unique = search.Find(other) == SatAnswer::Exhausted;
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+        any_[cell] = AnyNumberOf(puzzle, cell);
+    search_ = std::make_unique<SatSearch>(puzzle, any_, budget_, SatScope{.Settled = false, .CutRooms = {}}, "sat");
+    AssumeGivens();
+    ready_ = search_->FindAssuming(assumed_, solution_) == SatAnswer::Found;
+}
+
+BoardThinning::~BoardThinning() = default;
+
+void BoardThinning::AssumeGivens()
+{
+    assumed_.clear();
+    for (int cell = 0; cell < puzzle_.CellCount(); ++cell)
+        if (puzzle_.Givens[cell] != 0)
+            assumed_.push_back(search_->Holds(cell, puzzle_.Givens[cell]));
+}
+
+// Outside the square every cell keeps its number, so a cell inside keeps
+// only the numbers that no such cell of its room holds and none holds within
+// reach; any filling of the square under those is a whole solution.
+bool BoardThinning::DiffersNearby(int cell, int number)
+{
+    const int row = cell / puzzle_.Cols;
+    const int col = cell % puzzle_.Cols;
+    const int top = std::max(0, row - LocalReach);
+    const int left = std::max(0, col - LocalReach);
+    const int bottom = std::min(puzzle_.Rows, row + LocalReach + 1);
+    const int right = std::min(puzzle_.Cols, col + LocalReach + 1);
+    const Window window = WindowOf(puzzle_, top, left, bottom, right);
+    const auto inside = [&](int at) {
+        return at / puzzle_.Cols >= top && at / puzzle_.Cols < bottom && at % puzzle_.Cols >= left &&
+               at % puzzle_.Cols < right;
+    };
+    const auto held = [&](int at) { return std::countr_zero(solution_[at]); };
+    Candidates candidates(window.Outer.size());
+    for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
+        const int outer = window.Outer[inner];
+        if (outer != cell && puzzle_.Givens[outer] != 0) {
+            candidates[inner] = solution_[outer];
+            continue;
+        }
+        std::uint16_t keep = any_[outer] & ~(outer == cell ? NumberSet::Of(unsigned(number)).Bits() : 0);
+        for (int other : puzzle_.Rooms[puzzle_.Room[outer]])
+            if (!inside(other))
+                keep &= ~solution_[other];
+        for (std::uint16_t numbers = keep; numbers != 0; numbers &= numbers - 1) {
+            const int k = std::countr_zero(numbers);
+            puzzle_.ForEachInReach(outer, k, [&](int other) {
+                if (!inside(other) && held(other) == k)
+                    keep &= ~solution_[other];
+            });
+        }
+        candidates[inner] = keep;
     }
-    puzzle.Givens[cell] = number;
+    SatSearch search(window.Area, candidates, budget_, {.Settled = false, .CutRooms = window.Scope.CutRooms});
+    Candidates other;
+    return search.Find(other) == SatAnswer::Found;
+}
+
+// Another solution nearly always differs from the first in a patch around
+// the cell, where it is found in a fraction of the time a search of the
+// whole board takes. Only when there is none nearby does the whole board
+// have to show that there is none at all.
+bool BoardThinning::TakeAway(int cell)
+{
+    const std::uint8_t number = puzzle_.Givens[cell];
+    if (!ready_ || number == 0 || DiffersNearby(cell, number))
+        return false;
+    puzzle_.Givens[cell] = 0;
+    AssumeGivens();
+    assumed_.push_back(-search_->Holds(cell, number));
+    search_->LimitConflicts(Conflicts);
+    const bool unique = search_->FindAssuming(assumed_, other_) == SatAnswer::Exhausted;
+    if (!unique)
+        puzzle_.Givens[cell] = number;
     return unique;
 }
 

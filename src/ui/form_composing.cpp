@@ -130,6 +130,7 @@ void TFormMain::RequestVerdict()
     GenerateWork->Cancel();
     GenerateTicket = 0;
     VerdictSolutions.clear();
+    VerdictProposal.reset();
     ButtonDiffer->setEnabled(false);
     ButtonProposal->hide();
     Differences->Clear();
@@ -154,7 +155,10 @@ void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdic
     OfferPath(verdict);
     if (verdict.Result.Outcome == Verdict::Several) {
         VerdictSolutions = verdict.Result.Solutions;
+        VerdictProposal = verdict.Proposal;
         ButtonDiffer->setEnabled(true);
+        if (ButtonProposal->isVisible())
+            ShowProposal();
     }
 }
 
@@ -167,10 +171,20 @@ void TFormMain::ButtonDifferClick()
         for (int c = 1; c <= one.Cols; ++c)
             if (one.At(r, c) != other.At(r, c))
                 cells.push_back({std::uint8_t(r), std::uint8_t(c)});
-    // Giving the first of them as one solution has it rules the other out.
+    // Until the worker has weighed a better one, the first cell that differs.
     ProposedCell = cells.front();
     ProposedNumber = one.At(ProposedCell.Row, ProposedCell.Col);
     Differences->Show(std::move(cells));
+    ShowProposal();
+}
+
+void TFormMain::ShowProposal()
+{
+    if (VerdictProposal) {
+        const int cols = Model().ColCount;
+        ProposedCell = {std::uint8_t(VerdictProposal->Cell / cols + 1), std::uint8_t(VerdictProposal->Cell % cols + 1)};
+        ProposedNumber = VerdictProposal->Number;
+    }
     ButtonProposal->setText(tr("%1に%2を置く").arg(CellText(ProposedCell)).arg(ProposedNumber));
     ButtonProposal->show();
 }

@@ -203,6 +203,7 @@ public:
     TButton* ButtonProposal = nullptr;
     DifferenceOverlay* Differences = nullptr;
     std::vector<SolutionGrid> VerdictSolutions;   // two, when there are several
+    std::optional<ProposedGiven> VerdictProposal;   // once weighed
     CellPos ProposedCell;
     int ProposedNumber = 0;
     std::unique_ptr<VerdictWorker> VerdictWork;
@@ -212,6 +213,7 @@ public:
     void ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdict);
     // Where two solutions differ, and a given from one of them.
     void ButtonDifferClick();
+    void ShowProposal();
     void ButtonProposalClick();
     // A given placed in edit mode, by the list or by the proposal.
     void PlaceGiven(int row, int col, int k);

@@ -14,6 +14,8 @@ namespace {
 constexpr std::chrono::seconds VerdictTimeLimit{60};
 // Preparing the next strokes' proofs takes a thinned 127 x 127 about 15 s.
 constexpr std::chrono::seconds PrepareTimeLimit{30};
+// The best given weighed by then is good enough to propose.
+constexpr std::chrono::seconds ProposalTimeLimit{5};
 
 }  // namespace
 
@@ -22,8 +24,15 @@ void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBu
 {
     SolveBudget limited = budget;
     limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
-    ComposingVerdict verdict{session.Solve(puzzle, limited), std::nullopt, std::nullopt};
+    ComposingVerdict verdict{session.Solve(puzzle, limited), std::nullopt, std::nullopt, std::nullopt};
     post(verdict);
+    if (verdict.Result.Outcome == Verdict::Several && !budget.Spent()) {
+        limited.Deadline = SolveBudget::Clock::now() + ProposalTimeLimit;
+        verdict.Proposal = ProposeGiven(puzzle, verdict.Result.Solutions, limited);
+        if (budget.Spent())
+            return;
+        post(verdict);
+    }
     if (verdict.Result.Outcome == Verdict::Unique && !budget.Spent()) {
         const Assessment assessment = Assess(puzzle, budget);
         if (budget.Spent())

@@ -2,6 +2,7 @@
 
 #include "solver/generator.h"
 #include "solver/grade.h"
+#include "solver/proposal.h"
 #include "solver/puzzle.h"
 #include "solver/solver.h"
 #include "solver/verdict_session.h"
@@ -13,11 +14,13 @@
 namespace qv {
 
 // What the verdict job found; a puzzle with one solution is reported again
-// once it is graded.
+// once it is graded, one with several once a given to add is weighed.
 struct ComposingVerdict {
     SolveResult Result;
     std::optional<Grade> Level;
     std::optional<Technique> Hardest;   // below expert, the hardest deduction the solving needs
+    // With several solutions, the given that rules out the most, once weighed.
+    std::optional<ProposedGiven> Proposal;
 };
 
 using VerdictWorker = LatestWorker<Puzzle, ComposingVerdict>;

@@ -81,6 +81,34 @@ TEST_F(GradeTest, ThinningToALevelKeepsTheLevel)
     }
 }
 
+// A given goes exactly when the puzzle keeps one solution without it:
+// taking each away in turn from a fully numbered board, every one that
+// went leaves one solution, and every one that stayed has a second without
+// it. Boards this small are proved far within the solver's dead-end count.
+TEST_F(GradeTest, BoardThinningTakesAGivenExactlyWhenTheSolutionStaysUnique)
+{
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        Random random(seed);
+        std::optional<Puzzle> puzzle = MakeFullSolution(7, 8, 9, random);
+        ASSERT_TRUE(puzzle);
+        BoardThinning thinning(*puzzle, {});
+        int taken = 0;
+        for (int cell = 0; cell < puzzle->CellCount(); ++cell) {
+            const std::uint8_t number = puzzle->Givens[std::size_t(cell)];
+            const bool went = thinning.TakeAway(cell);
+            taken += went;
+            EXPECT_EQ(puzzle->Givens[std::size_t(cell)], went ? 0 : number);
+            Puzzle without = *puzzle;
+            without.Givens[std::size_t(cell)] = 0;
+            EXPECT_EQ(Solve(without, 2).Count, went ? 1u : 2u) << "seed " << seed << " cell " << cell;
+            if (went) {
+                EXPECT_FALSE(thinning.TakeAway(cell)) << "an empty cell has no given to take";
+            }
+        }
+        EXPECT_GT(taken, puzzle->CellCount() / 2) << "seed " << seed;
+    }
+}
+
 // A cancel while an expert puzzle is being proved unique without each of
 // its givens, the longest part of making it, stops the work: no puzzle, and
 // the board stays as it was.

@@ -1,4 +1,5 @@
 #include "../model/board_fixture.h"
+#include "follow_hints.h"
 #include "model/board_observer.h"
 #include "solver/generator.h"
 #include "solver/grade.h"
@@ -122,22 +123,10 @@ TEST(HintTest, SuccessiveHintsSolveEveryLevel)
             GeneratePuzzleAt({.Rows = side, .Cols = side, .Seed = 2, .MaxRoomSize = 9}, level, *board);
             const Puzzle puzzle = PuzzleOf(*board);
             const std::vector<std::uint8_t> solution = Solve(puzzle).Solutions.front().Numbers;
-            std::vector<std::uint8_t> numbers = puzzle.Givens;
             const std::string what = std::to_string(side) + " " + std::string(GradeNames[std::size_t(level)]);
-            int fromSolution = 0;
-            while (numbers != solution) {
-                const Hint hint = NextHint(puzzle, numbers);
-                ASSERT_TRUE(hint.Kind == HintKind::Deduction || hint.Kind == HintKind::FromSolution) << what;
-                const int cell = (hint.Row - 1) * puzzle.Cols + hint.Col - 1;
-                ASSERT_EQ(numbers[std::size_t(cell)], 0) << what;
-                ASSERT_EQ(hint.Number, solution[std::size_t(cell)]) << what;
-                fromSolution += hint.Kind == HintKind::FromSolution;
-                for (const Step& step : hint.Steps)
-                    for (const Removal& removal : step.Removed)
-                        ASSERT_FALSE(removal.Numbers >> solution[std::size_t(removal.Cell)] & 1u) << what;
-                numbers[std::size_t(cell)] = std::uint8_t(hint.Number);
-            }
-            EXPECT_EQ(fromSolution > 0, level == Grade::Expert) << what;
+            const HintsFollowed followed = FollowHints(puzzle, solution);
+            ASSERT_EQ(followed.Fault, "") << what;
+            EXPECT_EQ(followed.FromSolution > 0, level == Grade::Expert) << what;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "../model/board_fixture.h"
 #include "files/puzzle_writer.h"
 #include "form_fixture.h"
+#include "solver/proposal.h"
 #include "solver/puzzle.h"
 #include "ui/difference_overlay.h"
 
@@ -407,6 +408,29 @@ TEST_F(ComposingTest, DifferingCellsAndAProposedGiven)
     EXPECT_FALSE(form->Differences->isVisible()) << "the marks go with the change";
     EXPECT_FALSE(form->ButtonProposal->isVisible());
     EXPECT_TRUE(SettledVerdict().startsWith(QStringLiteral("唯一解")));
+}
+
+// The given first offered is the first cell that differs; the one the
+// verdict's worker weighs as ruling out the most takes its place.
+TEST_F(ComposingTest, TheProposedGivenIsTheOneWeighedBestOnceWeighed)
+{
+    ASSERT_TRUE(GenerateSmall());
+    std::vector<CellPos> taken;
+    for (int row = 1; row <= 10 && taken.size() < 6; ++row)
+        for (int col = 1; col <= 10 && taken.size() < 6; ++col)
+            if (board().Cell(row, col).Number != 0 && !board().Cell(row, col).Editable)
+                taken.push_back({std::uint8_t(row), std::uint8_t(col)});
+    for (const CellPos cell : taken)
+        GiveNumber(cell.Row, cell.Col, 0);
+    ASSERT_EQ(SettledVerdict(), QStringLiteral("複数解"));
+    const ProposedGiven best = ProposeGiven(DrawnPuzzleOf(board()), form->VerdictSolutions);
+    const CellPos cell{std::uint8_t(best.Cell / 10 + 1), std::uint8_t(best.Cell % 10 + 1)};
+    const QString expected = QStringLiteral("(%1, %2)に%3を置く").arg(cell.Row).arg(cell.Col).arg(best.Number);
+    Click(form->ButtonDiffer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ButtonProposal->text() == expected; }, 20000))
+        << form->ButtonProposal->text().toStdString() << " instead of " << expected.toStdString();
+    Click(form->ButtonProposal);
+    EXPECT_EQ(board().Cell(cell.Row, cell.Col).Number, best.Number);
 }
 
 TEST_F(ComposingTest, LargestRoomChosenBesideTheLevelReachesTheGenerator)
