@@ -40,6 +40,13 @@ void Stepper::Clear()
     for (WorkQueue& queue : rooms_)
         queue.Reset(puzzle_.Rooms.size());
     countingDirty_ = 0;
+    for (const bool columns : {false, true}) {
+        const int lines = columns ? puzzle_.Cols : puzzle_.Rows;
+        lineDirty_[columns].assign(std::size_t(lines), NumberSet::Range(MaxNumber).Bits());
+        for (std::vector<int>& capacity : lineCapacity_[columns])
+            capacity.assign(std::size_t(lines), 0);
+        capacityTotal_[columns].fill(0);
+    }
     trialNext_ = 0;
     trialQuiet_ = 0;
     failed_ = false;
@@ -198,6 +205,7 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
             RoomQueue(technique).Push(room);
     if (std::has_single_bit(after) && !placed_[std::size_t(cell)])
         singles_.Push(cell);
+    LinesChanged(cell, before & ~after);
     // Counting looks at whole lines, which a window leaves as they are.
     if (hardest_ >= Technique::Counting && frozen_.empty())
         countingDirty_ |= before & ~after;

@@ -107,6 +107,15 @@ private:
                      std::uint16_t keep);
     Found FindCounting();
     Found FindCountingAlong(int k, bool columns);
+    // How many copies of k the line can hold: as many as its places allow
+    // k cells apart, and no more than the rooms that have a place on it.
+    int LineCapacity(int k, bool columns, int line);
+    // The most copies of k before each cell of the line (and, when asked,
+    // from each cell on) into lineBefore_ and lineAfter_; the rooms with a
+    // place on the line.
+    int LinePlaces(int k, bool columns, int line, bool after);
+    // The places of `numbers` on the row and column of `cell` changed.
+    void LinesChanged(int cell, std::uint16_t numbers);
     Found FindTrial();
     // The numbers of `cell` worth a trial: both of a cell left with two, and
     // any left with two places in the room.
@@ -157,9 +166,13 @@ private:
     std::vector<std::uint16_t> masks_;
     std::vector<int> lineBefore_;
     std::vector<int> lineAfter_;
-    std::vector<int> capacity_;
-    std::vector<int> roomMark_;
-    std::vector<int> roomsOnLine_;
+    std::vector<int> roomMark_;   // by room: the stamp of the line that counted it
+    // What counting found of each line, by rows (0) and columns (1), then k,
+    // then line; worked out again only for the numbers a line's dirty bits name.
+    std::array<std::vector<std::uint16_t>, 2> lineDirty_;
+    std::array<std::array<std::vector<int>, MaxNumber + 1>, 2> lineCapacity_;
+    std::array<std::array<int, MaxNumber + 1>, 2> capacityTotal_{};
+    int roomStamp_ = 0;
 };
 
 }  // namespace qv

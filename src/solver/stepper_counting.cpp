@@ -31,58 +31,92 @@ Stepper::Found Stepper::FindCounting()
     return Found::Nothing;
 }
 
+void Stepper::LinesChanged(int cell, std::uint16_t numbers)
+{
+    lineDirty_[0][std::size_t(cell / puzzle_.Cols)] |= numbers;
+    lineDirty_[1][std::size_t(cell % puzzle_.Cols)] |= numbers;
+}
+
+int Stepper::LinePlaces(int k, bool columns, int line, bool after)
+{
+    const int length = columns ? puzzle_.Rows : puzzle_.Cols;
+    const int first = columns ? line : line * puzzle_.Cols;
+    const int stride = columns ? puzzle_.Cols : 1;
+    const auto open = [&](int i) { return (candidates_[std::size_t(first + i * stride)] & Bit(k)) != 0; };
+    // A copy at i leaves room for lineBefore_[i - k] before it and
+    // lineAfter_[i + k + 1] after it.
+    std::vector<int>& most = lineBefore_;
+    most.assign(std::size_t(length + 1), 0);
+    if (roomMark_.size() != puzzle_.Rooms.size())
+        roomMark_.assign(puzzle_.Rooms.size(), 0);
+    ++roomStamp_;
+    int rooms = 0;
+    for (int i = 0; i < length; ++i) {
+        if (!open(i)) {
+            most[std::size_t(i + 1)] = most[std::size_t(i)];
+            continue;
+        }
+        most[std::size_t(i + 1)] = std::max(most[std::size_t(i)], 1 + most[std::size_t(std::max(0, i - k))]);
+        // A room holds one k, however many places it has on the line.
+        int& mark = roomMark_[std::size_t(puzzle_.Room[std::size_t(first + i * stride)])];
+        if (mark != roomStamp_) {
+            mark = roomStamp_;
+            ++rooms;
+        }
+    }
+    if (after) {
+        std::vector<int>& rest = lineAfter_;
+        rest.assign(std::size_t(length + 1), 0);
+        for (int i = length - 1; i >= 0; --i)
+            rest[std::size_t(i)] = std::max(rest[std::size_t(i + 1)],
+                                            open(i) ? 1 + rest[std::size_t(std::min(length, i + k + 1))] : 0);
+    }
+    return rooms;
+}
+
+int Stepper::LineCapacity(int k, bool columns, int line)
+{
+    const int rooms = LinePlaces(k, columns, line, false);
+    return std::min(lineBefore_.back(), rooms);
+}
+
 Stepper::Found Stepper::FindCountingAlong(int k, bool columns)
 {
     const int needed = roomsNeeding_[std::size_t(k)];
     if (needed == 0)
         return Found::Nothing;
     const int lines = columns ? puzzle_.Cols : puzzle_.Rows;
-    const int length = columns ? puzzle_.Rows : puzzle_.Cols;
-    const auto cellAt = [&](int line, int i) { return columns ? i * puzzle_.Cols + line : line * puzzle_.Cols + i; };
-    const auto open = [&](int line, int i) { return (candidates_[std::size_t(cellAt(line, i))] & Bit(k)) != 0; };
-    // before[i]: the most copies among the first i cells of a line; after[i]:
-    // among the cells from i on; a copy at i leaves before[i - k] and after[i + k + 1].
-    std::vector<int>& before = lineBefore_;
-    std::vector<int>& after = lineAfter_;
-    before.assign(std::size_t(lines) * std::size_t(length + 1), 0);
-    after.assign(before.size(), 0);
-    capacity_.assign(std::size_t(lines), 0);
-    roomMark_.assign(puzzle_.Rooms.size(), -1);
-    roomsOnLine_.assign(std::size_t(lines), 0);
-    int total = 0;
+    std::vector<int>& capacity = lineCapacity_[columns][std::size_t(k)];
+    int& total = capacityTotal_[columns][std::size_t(k)];
     for (int line = 0; line < lines; ++line) {
-        int* b = &before[std::size_t(line) * std::size_t(length + 1)];
-        int* a = &after[std::size_t(line) * std::size_t(length + 1)];
-        for (int i = 0; i < length; ++i)
-            b[i + 1] = std::max(b[i], open(line, i) ? 1 + b[std::max(0, i - k)] : 0);
-        for (int i = length - 1; i >= 0; --i)
-            a[i] = std::max(a[i + 1], open(line, i) ? 1 + a[std::min(length, i + k + 1)] : 0);
-        // A room holds one k, however many places it has on the line.
-        for (int i = 0; i < length; ++i) {
-            const int room = puzzle_.Room[std::size_t(cellAt(line, i))];
-            if (open(line, i) && roomMark_[std::size_t(room)] != line) {
-                roomMark_[std::size_t(room)] = line;
-                ++roomsOnLine_[std::size_t(line)];
-            }
-        }
-        capacity_[std::size_t(line)] = std::min(b[length], roomsOnLine_[std::size_t(line)]);
-        total += capacity_[std::size_t(line)];
+        std::uint16_t& dirty = lineDirty_[columns][std::size_t(line)];
+        if ((dirty & Bit(k)) == 0)
+            continue;
+        dirty &= std::uint16_t(~Bit(k));
+        total -= capacity[std::size_t(line)];
+        capacity[std::size_t(line)] = LineCapacity(k, columns, line);
+        total += capacity[std::size_t(line)];
     }
     if (total < needed)
         return Fail({ConflictKind::TooFewPlaces, -1, k, columns});
     if (total > needed)
         return Found::Nothing;
+    // Every line must hold as many copies as it can: a place that would
+    // leave its line fewer goes.
+    const int length = columns ? puzzle_.Rows : puzzle_.Cols;
     targets_.clear();
     for (int line = 0; line < lines; ++line) {
-        const int* b = &before[std::size_t(line) * std::size_t(length + 1)];
-        const int* a = &after[std::size_t(line) * std::size_t(length + 1)];
+        if (capacity[std::size_t(line)] == 0)
+            continue;
+        const int rooms = LinePlaces(k, columns, line, true);
         for (int i = 0; i < length; ++i) {
-            const int cell = cellAt(line, i);
-            if (!open(line, i) || placed_[std::size_t(cell)] || Outside(cell))
+            const int cell = columns ? i * puzzle_.Cols + line : line * puzzle_.Cols + i;
+            if ((candidates_[std::size_t(cell)] & Bit(k)) == 0 || placed_[std::size_t(cell)] || Outside(cell))
                 continue;
-            const int with = std::min(1 + b[std::max(0, i - k)] + a[std::min(length, i + k + 1)],
-                                      roomsOnLine_[std::size_t(line)]);
-            if (with < capacity_[std::size_t(line)])
+            const int with = std::min(1 + lineBefore_[std::size_t(std::max(0, i - k))] +
+                                          lineAfter_[std::size_t(std::min(length, i + k + 1))],
+                                      rooms);
+            if (with < capacity[std::size_t(line)])
                 targets_.push_back(cell);
         }
     }

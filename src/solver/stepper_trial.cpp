@@ -80,8 +80,12 @@ bool Stepper::TrialFails(int cell, int k, Conflict& why)
 
 void Stepper::Undo(std::size_t cellsMark, std::size_t placedMark)
 {
-    for (std::size_t n = cellTrail_.size(); n > cellsMark; --n)
-        candidates_[std::size_t(cellTrail_[n - 1].Cell)] = cellTrail_[n - 1].Numbers;
+    for (std::size_t n = cellTrail_.size(); n > cellsMark; --n) {
+        const Removal& removal = cellTrail_[n - 1];
+        std::uint16_t& options = candidates_[std::size_t(removal.Cell)];
+        LinesChanged(removal.Cell, removal.Numbers & ~options);
+        options = removal.Numbers;
+    }
     cellTrail_.resize(cellsMark);
     for (std::size_t n = placedMark; n < placedTrail_.size(); ++n)
         placed_[std::size_t(placedTrail_[n])] = 0;

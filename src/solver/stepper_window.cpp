@@ -27,7 +27,10 @@ void Stepper::Freeze()
 void Stepper::SetGiven(int cell, int k)
 {
     const std::size_t size = puzzle_.Rooms[std::size_t(puzzle_.Room[std::size_t(cell)])].size();
-    candidates_[std::size_t(cell)] = k != 0 ? std::uint16_t(1u << k) : NumberSet::Range(unsigned(size)).Bits();
+    std::uint16_t& options = candidates_[std::size_t(cell)];
+    const std::uint16_t before = options;
+    options = k != 0 ? std::uint16_t(1u << k) : NumberSet::Range(unsigned(size)).Bits();
+    LinesChanged(cell, before ^ options);
     placed_[std::size_t(cell)] = k != 0;
 }
 
