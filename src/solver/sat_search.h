@@ -18,6 +18,9 @@ struct SatScope {
     bool Settled = true;
     // Rooms that are parts of larger rooms, whose numbers need not all appear.
     std::vector<bool> CutRooms;
+    // Clauses the rules imply, for a harder proof: where a number's places
+    // in a room are all reached from one cell, propagation sees it.
+    bool SharedReach = false;
 };
 
 // The cells that propagation left open, handed to a SAT solver: one
@@ -64,6 +67,7 @@ private:
     int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
 
     void Encode(const std::vector<bool>& cutRooms);
+    void EncodeSharedReach(const std::vector<bool>& cutRooms);
 
     void Clause(const std::vector<int>& literals);
     // Not both of two variables.
