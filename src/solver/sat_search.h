@@ -48,6 +48,11 @@ public:
     void Prefer(const Candidates& solution);
     // The next Find answers Stopped after that many dead ends.
     void LimitConflicts(int conflicts);
+    // Each candidate of a cell with at most `maxOptions` supposed in turn:
+    // where propagation alone meets a conflict, the candidate goes for
+    // good. Found when a supposition happened to solve the board (Find
+    // then answers it again), Stopped when the budget ran out.
+    SatAnswer ProbeFailed(int maxOptions);
     // From now on, `cell` holds k.
     void Require(int cell, int k);
 

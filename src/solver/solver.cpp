@@ -41,6 +41,10 @@ bool MostlyOpen(const Candidates& settled)
 // 100 ms to 55, 127 x 127 from 780 to 360.
 SatScope ProvingScope() { return {.Settled = true, .CutRooms = {}, .SharedReach = true}; }
 
+// Probing cells of up to three numbers before the search takes 40 ms on a
+// thinned 127 x 127 and spares 200; with four it costs more than it spares.
+constexpr int ProbedOptions = 3;
+
 // The search that proves a solution the only one, encoded when first asked:
 // on a mostly open board the first two solutions usually come without it,
 // and encoding an empty 127 x 127 layout takes a third of the solve.
@@ -58,6 +62,8 @@ public:
         if (!search_) {
             budget_.Report(SolveStage::Encoding);
             search_.emplace(puzzle_, settled_, budget_, ProvingScope());
+            if (search_->ProbeFailed(ProbedOptions) == SatAnswer::Stopped)
+                return SatAnswer::Stopped;
             for (const Candidates& found : found_)
                 search_->Block(found);
             found_.clear();

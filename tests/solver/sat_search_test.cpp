@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace qv::test {
 namespace {
 
+// Probing first with cells of up to `probed` numbers, none for 0.
 std::size_t CountSolutions(const Puzzle& puzzle, const Candidates& candidates, const SatScope& scope,
-                           std::size_t limit)
+                           std::size_t limit, int probed = 0)
 {
     const SolveBudget unlimited;
     SatSearch search(puzzle, candidates, unlimited, scope);
+    if (probed > 0) {
+        EXPECT_NE(search.ProbeFailed(probed), SatAnswer::Stopped);
+    }
     Candidates solution;
     std::size_t count = 0;
     while (count < limit && search.Find(solution) == SatAnswer::Found) {
@@ -23,11 +28,11 @@ std::size_t CountSolutions(const Puzzle& puzzle, const Candidates& candidates, c
     return count;
 }
 
-// The implied clauses of shared reach must neither lose a solution nor let
-// one in: boards of rooms up to 8 cells, most cells open, counted with and
-// without them, with whole rooms and with the first room cut from a larger
-// one.
-TEST(SatSearchTest, SharedReachKeepsEverySolution)
+// The implied clauses of shared reach and the candidates probing takes away
+// must neither lose a solution nor let one in: boards of rooms up to 8
+// cells, most cells open, counted with and without them, with whole rooms
+// and with the first room cut from a larger one.
+TEST(SatSearchTest, ProvingAidsKeepEverySolution)
 {
     Random random(5);
     for (int n = 0; n < 60; ++n) {
@@ -46,8 +51,12 @@ TEST(SatSearchTest, SharedReachKeepsEverySolution)
             const std::size_t plain = CountSolutions(*full, candidates, {.Settled = false, .CutRooms = cut}, Limit);
             const std::size_t implied =
                 CountSolutions(*full, candidates, {.Settled = false, .CutRooms = cut, .SharedReach = true}, Limit);
-            EXPECT_GE(plain, 1u) << "board " << n;
-            EXPECT_EQ(implied, plain) << "board " << n << (cut.empty() ? "" : ", first room cut");
+            const std::size_t probed = CountSolutions(
+                *full, candidates, {.Settled = false, .CutRooms = cut, .SharedReach = true}, Limit, MaxNumber);
+            const std::string where = "board " + std::to_string(n) + (cut.empty() ? "" : ", first room cut");
+            EXPECT_GE(plain, 1u) << where;
+            EXPECT_EQ(implied, plain) << where;
+            EXPECT_EQ(probed, plain) << where;
         }
     }
 }
