@@ -18,7 +18,8 @@ void SatSearch::EncodeSharedReach(const std::vector<bool>& cutRooms)
     for (std::size_t room = 0; room < puzzle_.Rooms.size(); ++room) {
         if (room < cutRooms.size() && cutRooms[room])
             continue;
-        if (stopped_ = stopped_ || budget_.Spent(); stopped_)
+        stopped_ = stopped_ || budget_.Spent();
+        if (stopped_)
             return;
         for (int k = 1; k <= MaxNumber; ++k) {
             places.clear();
