@@ -27,15 +27,28 @@ SolutionGrid GridOf(const Puzzle& puzzle, const Candidates& solution)
 
 constexpr std::size_t KeptSolutions = 2;
 
+std::ptrdiff_t OpenCells(const Candidates& settled)
+{
+    return std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
+}
+
 // With most cells left open (a layout with few givens), the search that
 // proves a solution the only one can take many seconds to find a first one
 // on a large board, where a search set for finding takes one or two: an
 // empty 127 x 127 layout, 13 s against 1 s.
-bool MostlyOpen(const Candidates& settled)
-{
-    const auto open = std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
-    return 3 * open > 2 * std::ssize(settled);
-}
+bool MostlyOpen(const Candidates& settled) { return 3 * OpenCells(settled) > 2 * std::ssize(settled); }
+
+// The implied clauses halve the proof on thinned puzzles: 50 x 64 from
+// 100 ms to 55, 127 x 127 from 780 to 360.
+SatScope ProvingScope() { return {.Settled = true, .CutRooms = {}, .SharedReach = true}; }
+
+// Probing cells of up to three numbers before the search takes 40 ms on a
+// thinned 127 x 127 and spares 200 (with four, more than it spares), and
+// takes a 127 x 127 with a fifth of its givens away from 4.2 s to 0.8.
+// Below a thousand open cells it costs more than it spares: 8 ms more on a
+// thinned 31 x 45 (763 open), 45 ms with 5 % of its givens away (814).
+constexpr int ProbedOptions = 3;
+constexpr std::ptrdiff_t ProbedFrom = 1000;
 
 // The search that proves a solution the only one, encoded when first asked:
 // on a mostly open board the first two solutions usually come without it,
@@ -53,7 +66,9 @@ public:
         }
         if (!search_) {
             budget_.Report(SolveStage::Encoding);
-            search_.emplace(puzzle_, settled_, budget_);
+            search_.emplace(puzzle_, settled_, budget_, ProvingScope());
+            if (OpenCells(settled_) >= ProbedFrom && search_->ProbeFailed(ProbedOptions) == SatAnswer::Stopped)
+                return SatAnswer::Stopped;
             for (const Candidates& found : found_)
                 search_->Block(found);
             found_.clear();
