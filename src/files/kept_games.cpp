@@ -1,8 +1,11 @@
 #include "files/kept_games.h"
 
 #include "disk/random_name.h"
+#include "disk/safe_save.h"
+#include "files/text_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 
@@ -13,6 +16,9 @@ namespace {
 constexpr std::string_view Prefix = "game-";
 constexpr std::string_view Extension = ".txt";
 constexpr std::size_t RandomChars = 10;
+// A save still under way is seconds old; what an interrupted one left is
+// older than this.
+constexpr std::chrono::minutes LeftoverAge{5};
 
 bool IsKeptGameName(std::string_view name)
 {
@@ -72,6 +78,18 @@ void DiscardKeptGame(const std::string& path)
 {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
+}
+
+std::vector<std::string> KeptGamesToOffer(const std::string& ownPath)
+{
+    const std::string folder = std::filesystem::path(ownPath).parent_path();
+    RemoveLeftoverTemporaries(folder, LeftoverAge);
+    return KeptGameFiles(folder);
+}
+
+GameInProgress ReadKeptGame(const std::string& path)
+{
+    return ReadGameInProgress(LoadTextLines(path));
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/game_in_progress.h"
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,12 @@ std::string NewKeptGameName();
 // The kept games in the folder, newest first: regular files named as ours.
 // Links and anything else there are no games of ours and are not read.
 std::vector<std::string> KeptGameFiles(const std::string& folder);
+
+// The kept games beside a window's own file, as KeptGameFiles lists them,
+// once what interrupted saves left there is gone.
+std::vector<std::string> KeptGamesToOffer(const std::string& ownPath);
+
+GameInProgress ReadKeptGame(const std::string& path);
 
 // Moves a kept game to the window's own file; false when it is gone, as
 // when another window took it first.

@@ -2,7 +2,11 @@
 
 #include "files/best_time_records.h"
 #include "files/game_in_progress.h"
+#include "files/puzzle_naming.h"
 #include "files/puzzle_writer.h"
+#include "files/sample_puzzle.h"
+
+#include <utility>
 
 namespace qv {
 
@@ -12,6 +16,7 @@ GameSession::GameSession(BoardObserver& observer, const Clock& calendar)
       board_(std::make_unique<Board>(observer)),
       marks_(std::make_unique<PencilMarks>()),
       history_(std::make_unique<PlayHistory>(*board_, *marks_, observer)),
+      lines_(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
       clock_(calendar, state_)
 {
 }
@@ -74,6 +79,20 @@ void GameSession::New(BoardSize size)
     history_->Restart();
 }
 
+void GameSession::New(std::size_t sizeIndex)
+{
+    New(SizePresets.at(sizeIndex));
+    Name(NewPuzzleName(sizeIndex));
+}
+
+void GameSession::TakeMade(std::size_t sizeIndex)
+{
+    Compose();
+    Restart();
+    Name(NewPuzzleName(sizeIndex));
+    state_.UnsavedChanges = true;
+}
+
 void GameSession::Lay(const PuzzleRead& puzzle)
 {
     LayPuzzle(*board_, puzzle);
@@ -103,6 +122,42 @@ void GameSession::Restart()
 {
     history_->Restart();
     helped_ = false;
+}
+
+void GameSession::TakeNotesBeside(const std::string& gamePath)
+{
+    TakeNotes(ReadMarksFile(gamePath, lines_));
+}
+
+void GameSession::Opened(const std::string& name)
+{
+    Name(name);
+    state_.UnsavedChanges = false;
+}
+
+void GameSession::TakeUp(const GameInProgress& game)
+{
+    KeepLines(game.GameLines);
+    Restart();
+    TakeNotes(game.Notes);
+    state_.UnsavedChanges = true;
+}
+
+bool GameSession::NameResumed(const std::string& name)
+{
+    if (name.empty()) {
+        state_.BestTime = 0;   // the sample, as at start
+        return false;
+    }
+    try {
+        LoadRecords();
+        Name(name);
+        return true;
+    } catch (const std::exception&) {
+        state_.PuzzleName = PuzzleNameFromPath(name);
+        state_.BestTime = NoRecordTime;
+        throw;
+    }
 }
 
 void GameSession::LoadRecords()
@@ -145,13 +200,32 @@ Refusal GameSession::Place(int row, int col, int k)
     return history_->PlaceNumber(row, col, k);
 }
 
+Refusal GameSession::Click(int row, int col)
+{
+    const Refusal refusal = Place(row, col, board_->CurrentNumber);
+    state_.UnsavedChanges = true;
+    return refusal;
+}
+
+Refusal GameSession::Choose(int row, int col, int k)
+{
+    const std::uint8_t before = board_->Cell(row, col).Number;
+    board_->SelectNumber(k);
+    const Refusal refusal = Place(row, col, board_->CurrentNumber);
+    if (board_->Cell(row, col).Number != before)
+        state_.UnsavedChanges = true;
+    return refusal;
+}
+
 std::optional<Refusal> GameSession::Type(int row, int col, int k)
 {
     if (k > 0 && k != board_->CurrentNumber)
         board_->SelectNumber(k);
     if (k > 0 && board_->Cell(row, col).Number == k)
         return std::nullopt;
-    return Place(row, col, k);
+    const Refusal refusal = Place(row, col, k);
+    state_.UnsavedChanges = true;
+    return refusal;
 }
 
 bool GameSession::ToggleMark(int row, int col, int k)
@@ -192,6 +266,16 @@ void GameSession::Save(const std::string& path, bool asGame)
         WriteMarksFile(path, saved, Notes());
     else
         Name(path);
+}
+
+std::string GameSession::SaveName(bool asGame) const
+{
+    return asGame ? SavedGameFileName(state_.PuzzleName) : state_.PuzzleName;
+}
+
+std::string GameSession::PuzzleText() const
+{
+    return qv::PuzzleText(*board_, 0, false);
 }
 
 GameNotes GameSession::Notes() const

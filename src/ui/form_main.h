@@ -12,6 +12,7 @@
 #include "solver/check.h"
 #include "solver/hint.h"
 #include "session/game_session.h"
+#include "session/opened_text.h"
 #include "solver/solver.h"
 #include "ui/assist_worker.h"
 #include "ui/error_text.h"
@@ -54,7 +55,7 @@ class TipsOverlay;
 // the board's drawing surface and the view, and shows what the session is.
 class TFormMain : public QWidget, public BoardObserver, public ViewControls {
     Q_OBJECT
-    // First, as the session needs the clock and State is the session's.
+    // First, as the session needs the clock.
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<GameSession> session_;
@@ -112,8 +113,6 @@ public:
 
     std::array<TButton*, 9> ButtonTable{};
     std::unique_ptr<TMyImage> BoardImage;
-    std::vector<std::string> MemoMondai;
-    GameState& State;
 
     // Interaction state of the pointer and the clock.
     bool StrokeActive = false;
@@ -128,6 +127,8 @@ public:
     const Board& Model() const { return session_->Puzzle(); }
     Viewport& View() { return *view_; }
     const PencilMarks& Marks() const { return session_->Marks(); }
+    // The puzzle's name, its best time, the clock and whether anything is unsaved.
+    const GameState& State() const { return session_->Records(); }
     // The file of this window's own where its game in progress is kept
     // between runs.
     const std::string& GameInProgressPath() const { return saver_->Path(); }
@@ -185,6 +186,7 @@ public:
     void CheckCompletion();
     void ShowClock(std::int32_t seconds);
     // The program, the puzzle's name and its best time.
+    static QString TitleText(const std::string& puzzleName, std::int32_t bestTime);
     void ShowTitle();
 
     // The zoom track bar and the scroll bars, as the view moves them.
@@ -298,9 +300,8 @@ private:
     bool ConfirmOpen();
     // Everything the open command does once it has a file name.
     void OpenPuzzleFile(const QString& path, int tag);
-    // The same with the lines of a puzzle text, named after path; marks
-    // are looked for beside a file only.
-    void OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile);
+    // The same with a text read aside; marks are looked for beside a file only.
+    void OpenText(OpenedText text, int tag);
     void OpenGameFromOutside(const QString& path);
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
@@ -325,9 +326,8 @@ private:
     bool PlayKeyDown(const QKeyEvent& key);
     void FlushWaitingKey();
     void EnterKeyEntry(const KeyEntry& entry);
-    // A move of the player's, by click, list or key, through the history;
-    // a refusal is shown.
-    void PlayMove(int row, int col, int k);
+    // A move of the player's, by click, list or key, as the session took
+    // it; a refusal is shown.
     void ShowMove(const Refusal& refusal, int row, int col, int k);
     // The window's one-second tick runs while the session's clock does.
     void FollowClock();

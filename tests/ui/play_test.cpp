@@ -141,7 +141,7 @@ TEST_F(PlayTest, AGameEndedMidwayComesBackPausedWithItsMarks)
     EXPECT_EQ(EnabledButtons(), "New Open Start Continue SaveGame OpenGame");
     EXPECT_TRUE(form->PanelPuzzle->isVisible());
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   1分 5秒"));
-    EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+    EXPECT_EQ(form->State().PuzzleName, "Quorvantile7");
 
     Click(form->ButtonContinue);
     Key(Qt::Key_Z, Qt::ControlModifier);

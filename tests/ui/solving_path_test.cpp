@@ -303,7 +303,7 @@ TEST_F(SolvingPathTest, ClosingRestoresTheBoardExactly)
         EXPECT_TRUE(form->Differences->Numbers().empty()) << how;
         EXPECT_TRUE(Pixels() == pixels) << how << ": every pixel as before";
         EXPECT_EQ(Numbers(), numbers) << how;
-        EXPECT_FALSE(form->State.UnsavedChanges) << how;
+        EXPECT_FALSE(form->State().UnsavedChanges) << how;
         EXPECT_TRUE(form->ButtonPath->isEnabled()) << how << ": to be opened again";
     }
 }
