@@ -114,12 +114,14 @@ public:
     std::array<TButton*, 9> ButtonTable{};
     std::unique_ptr<TMyImage> BoardImage;
 
+private:
     // Interaction state of the pointer and the clock.
     bool StrokeActive = false;
     NodePos StrokeStart;
     NodePos StrokeEnd;
     CellPos ListCell;
 
+public:
     // Shows the whole board, as ButtonFit does; Home was free.
     static constexpr Qt::Key FitKey = Qt::Key_Home;
 
@@ -204,11 +206,13 @@ public:
     TButton* ButtonDiffer = nullptr;
     TButton* ButtonProposal = nullptr;
     DifferenceOverlay* Differences = nullptr;
+private:
     std::vector<SolutionGrid> VerdictSolutions;   // two, when there are several
     CellPos ProposedCell;
     int ProposedNumber = 0;
     std::unique_ptr<VerdictWorker> VerdictWork;
     std::uint64_t VerdictTicket = 0;
+public:
     void BuildVerdictPanel();
     void RequestVerdict();
     void ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdict);
@@ -223,16 +227,24 @@ public:
     QLabel* LabelMaxRoom = nullptr;
     QComboBox* ComboMaxRoom = nullptr;   // the most cells a room may have
     TButton* ButtonGenerate = nullptr;
+private:
     std::unique_ptr<GeneratorWorker> GenerateWork;
     std::uint64_t GenerateTicket = 0;
     bool GenerateOnSize = false;
     int GeneratingSize = 0;
+public:
     void ButtonGenerateClick();
     // Check and hint, off the window's thread; an answer counts only for the
     // board it was asked about.
+private:
     std::unique_ptr<AssistWorker> AssistWork;
     std::uint64_t AssistTicket = 0;   // of the answer awaited; 0 when none is
     std::uint32_t AssistVersion = 0;   // of the play history when asked
+public:
+    // Work awaited off the window's thread.
+    bool AssistAwaited() const { return AssistTicket != 0; }
+    bool Generating() const { return GenerateTicket != 0; }
+    bool PathAwaited() const { return PathTicket != 0; }
     void StartGenerating(int sizeIndex);
     void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
     // The size of the list of givens for a cell, from its room as drawn.
@@ -242,6 +254,7 @@ public:
     // so far; the board itself is never changed.
     TButton* ButtonPath = nullptr;
     PathList* PathSteps = nullptr;
+private:
     std::unique_ptr<PathWorker> PathWork;
     std::uint64_t PathTicket = 0;   // of the path awaited; 0 when none is
     Puzzle PathPuzzle;
@@ -250,6 +263,7 @@ public:
     // the last such move left it.
     std::optional<TPoint> PathViewFrom;
     TPoint PathViewTo;
+public:
     void BuildPathControl();
     // Enabled for a puzzle with one solution only.
     void OfferPath(const ComposingVerdict& verdict);

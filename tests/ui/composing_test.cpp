@@ -76,9 +76,9 @@ protected:
         Click(form->ButtonGenerate);
         Choose(form->RadioGroupSize, 0);
         const QDeadlineTimer deadline(60000);
-        while (form->GenerateTicket != 0 && !deadline.hasExpired())
+        while (form->Generating() && !deadline.hasExpired())
             QTest::qWait(5);
-        return form->GenerateTicket == 0 && form->State().UnsavedChanges;
+        return !form->Generating() && form->State().UnsavedChanges;
     }
 
     std::size_t LargestRoom()

@@ -211,7 +211,7 @@ TEST_F(AssistTest, AHintNamesTheCellTheNumberAndWhy)
     // A hint that comes back after the board has changed is dropped.
     Click(form->ButtonHint);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->AssistTicket == 0; }, 10000)) << "the answer came";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->AssistAwaited(); }, 10000)) << "the answer came";
     EXPECT_FALSE(form->LabelStatus->text().startsWith(QStringLiteral("ヒント：")));
     EXPECT_FALSE(CellShows(1, 1, HintInk));
 }
