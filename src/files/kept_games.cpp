@@ -80,6 +80,11 @@ void DiscardKeptGame(const std::string& path)
     std::filesystem::remove(path, ignored);
 }
 
+std::string NewKeptGamePath(const std::string& folder)
+{
+    return (std::filesystem::path(folder) / NewKeptGameName()).string();
+}
+
 std::vector<std::string> KeptGamesToOffer(const std::string& ownPath)
 {
     const std::string folder = std::filesystem::path(ownPath).parent_path();

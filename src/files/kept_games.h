@@ -15,6 +15,8 @@ namespace qv {
 
 // A name for a new window's file, unlike any other window's.
 std::string NewKeptGameName();
+// That file in the folder.
+std::string NewKeptGamePath(const std::string& folder);
 
 // The kept games in the folder, newest first: regular files named as ours.
 // Links and anything else there are no games of ours and are not read.

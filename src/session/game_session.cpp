@@ -6,6 +6,7 @@
 #include "files/puzzle_writer.h"
 #include "files/sample_puzzle.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -40,6 +41,29 @@ bool GameSession::SolvedWhileRunning() const
 bool GameSession::WorthKeeping() const
 {
     return (board_->MoveCount > 0 || !marks_->Empty()) && !board_->IsSolved();
+}
+
+std::vector<std::uint8_t> GameSession::Numbers() const
+{
+    std::vector<std::uint8_t> numbers;
+    for (int r = 1; r <= board_->RowCount; ++r)
+        for (int c = 1; c <= board_->ColCount; ++c)
+            numbers.push_back(board_->Cell(r, c).Number);
+    return numbers;
+}
+
+std::vector<int> GameSession::EnteredCells() const
+{
+    std::vector<int> entered;
+    std::vector<char> seen(std::size_t(board_->RowCount) * std::size_t(board_->ColCount), 0);
+    for (int move = board_->MoveCount; move >= 1; --move) {
+        const MoveEntry& entry = board_->MoveLog[std::size_t(move)];
+        const int cell = (entry.Row - 1) * board_->ColCount + (entry.Col - 1);
+        if (!std::exchange(seen[std::size_t(cell)], 1))
+            entered.push_back(cell);
+    }
+    std::ranges::reverse(entered);
+    return entered;
 }
 
 void GameSession::Compose()

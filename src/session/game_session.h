@@ -56,6 +56,11 @@ public:
     bool SolvedWhileRunning() const;
     // There is a game to come back to: a move or a mark on a board not solved.
     bool WorthKeeping() const;
+    // The numbers of the board in reading order, 0 for an empty cell.
+    std::vector<std::uint8_t> Numbers() const;
+    // The cells the player entered, by place in reading order, earliest
+    // first: a cell counts as entered at its last move.
+    std::vector<int> EnteredCells() const;
 
     void Compose();
     // Composing: a thin line at node (i, j) becomes thick and a thick one

@@ -64,9 +64,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     autosaveTimer_ = singleShot(0);
     saver_ = std::make_unique<GameSaver>(
         *this,
-        (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/") +
-         QString::fromStdString(NewKeptGameName()))
-            .toStdString(),
+        NewKeptGamePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()),
         [this](std::exception_ptr error) {
             try {
                 std::rethrow_exception(error);

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 namespace qv::test {
@@ -72,6 +72,18 @@ TEST_F(SessionChangesTest, AMoveLeavesSomethingToSaveAsItsWayOfEntryHasIt)
         c.move(session);
         EXPECT_EQ(session.Unsaved(), c.unsaved) << c.what;
     }
+}
+
+TEST_F(SessionChangesTest, ACellCountsAsEnteredAtItsLastMove)
+{
+    StartExample();
+    for (const auto& [row, col, k] : {std::array{1, 1, 1}, {3, 2, 3}, {1, 1, 1}})
+        ASSERT_FALSE(session.Place(row, col, k).Refused()) << row << " " << col;
+    EXPECT_EQ(session.EnteredCells(), (std::vector<int>{9, 0})) << "(3, 2), then (1, 1) taken back";
+    const std::vector<std::uint8_t> numbers = session.Numbers();
+    ASSERT_EQ(numbers.size(), 12u);
+    EXPECT_EQ(numbers[0], 0);
+    EXPECT_EQ(numbers[9], 3);
 }
 
 TEST_F(SessionChangesTest, NewAndMadePuzzlesAreNamedForTheirSize)
