@@ -2,6 +2,7 @@
 
 #include "files/game_in_progress.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace qv {
 std::string NewKeptGameName();
 // That file in the folder.
 std::string NewKeptGamePath(const std::string& folder);
+// Writes the window's own file, making its folders, or with no text
+// removes it.
+void KeepGame(const std::string& ownPath, const std::optional<std::string>& text);
 
 // The kept games in the folder, newest first: regular files named as ours.
 // Links and anything else there are no games of ours and are not read.
