@@ -224,6 +224,14 @@ Refusal GameSession::Place(int row, int col, int k)
     return history_->PlaceNumber(row, col, k);
 }
 
+bool GameSession::ChooseNumberOf(int row, int col)
+{
+    const std::uint8_t k = board_->Cell(row, col).Number;
+    if (k > 0)
+        board_->SelectNumber(k);
+    return k > 0;
+}
+
 Refusal GameSession::Click(int row, int col)
 {
     const Refusal refusal = Place(row, col, board_->CurrentNumber);

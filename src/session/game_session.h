@@ -113,6 +113,9 @@ public:
 
     // A move of the player's, with the marks it clears; a refusal says why.
     Refusal Place(int row, int col, int k);
+    // The number in a cell becomes the current number; false for an empty
+    // cell, which has none to give.
+    bool ChooseNumberOf(int row, int col);
     // A click on a cell enters the current number; tried or not, the game
     // counts as changed.
     Refusal Click(int row, int col);

@@ -90,10 +90,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     if (Model().AppMode != Mode::Play || !IsCell(Model(), cell))
         return;
     if (button == mbRight) {
-        const GridNode& node = Model().Cell(cell.Row, cell.Col);
-        if (node.Number > 0) {
-            Model().SelectNumber(node.Number);
-        } else {
+        if (!session_->ChooseNumberOf(cell.Row, cell.Col)) {
             FillNumberList(Model().RoomOf(cell.Row, cell.Col).CellCount);
             ShowNumberList(x, y, cell.Row, cell.Col);
         }

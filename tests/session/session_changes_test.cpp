@@ -74,6 +74,18 @@ TEST_F(SessionChangesTest, AMoveLeavesSomethingToSaveAsItsWayOfEntryHasIt)
     }
 }
 
+TEST_F(SessionChangesTest, ANumberedCellGivesItsNumberAndAnEmptyOneNone)
+{
+    StartExample();
+    ASSERT_FALSE(session.Place(1, 1, 1).Refused());
+    session.Puzzle().SelectNumber(3);
+    EXPECT_FALSE(session.ChooseNumberOf(2, 1));
+    EXPECT_EQ(session.Puzzle().CurrentNumber, 3) << "an empty cell";
+    EXPECT_TRUE(session.ChooseNumberOf(1, 1));
+    EXPECT_EQ(session.Puzzle().CurrentNumber, 1);
+    EXPECT_FALSE(session.Unsaved()) << "choosing is no move";
+}
+
 TEST_F(SessionChangesTest, ACellCountsAsEnteredAtItsLastMove)
 {
     StartExample();
