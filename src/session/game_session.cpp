@@ -4,7 +4,6 @@
 #include "files/game_in_progress.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_writer.h"
-#include "files/sample_puzzle.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +16,6 @@ GameSession::GameSession(BoardObserver& observer, const Clock& calendar)
       board_(std::make_unique<Board>(observer)),
       marks_(std::make_unique<PencilMarks>()),
       history_(std::make_unique<PlayHistory>(*board_, *marks_, observer)),
-      lines_(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
       clock_(calendar, state_)
 {
 }

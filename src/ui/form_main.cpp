@@ -197,8 +197,10 @@ void TFormMain::CreateBoardImage()
     };
     view_->CentrePixel();
     ShowButtons();
-    ShowRead(SampleText().Read);
+    OpenedText sample = SampleText();
+    ShowRead(sample.Read);
     session_->Restart();
+    session_->KeepLines(std::move(sample.Lines));
     // Once the window shows the sample.
     QTimer::singleShot(0, this, [this] { Guard([this] { OfferResume(); }); });
 }
