@@ -1,8 +1,17 @@
 #include "files/kept_games.h"
 
+#include "disk/file_error.h"
+#include "disk/folders.h"
 #include "disk/random_name.h"
+#include "disk/safe_save.h"
+#include "files/text_file.h"
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -13,6 +22,9 @@ namespace {
 constexpr std::string_view Prefix = "game-";
 constexpr std::string_view Extension = ".txt";
 constexpr std::size_t RandomChars = 10;
+// A save still under way is seconds old; what an interrupted one left is
+// older than this.
+constexpr std::chrono::minutes LeftoverAge{5};
 
 bool IsKeptGameName(std::string_view name)
 {
@@ -72,6 +84,35 @@ void DiscardKeptGame(const std::string& path)
 {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
+}
+
+std::string NewKeptGamePath(const std::string& folder)
+{
+    return (std::filesystem::path(folder) / NewKeptGameName()).string();
+}
+
+void KeepGame(const std::string& ownPath, const std::optional<std::string>& text)
+{
+    if (!text) {
+        // Nothing to remove where the folder is missing or no folder.
+        if (::unlink(ownPath.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+            throw FileError(FileAction::Save, ownPath, std::strerror(errno), errno);
+        return;
+    }
+    MakeFolders(std::filesystem::path(ownPath).parent_path());
+    SaveOwnFileContent(ownPath, *text);
+}
+
+std::vector<std::string> KeptGamesToOffer(const std::string& ownPath)
+{
+    const std::string folder = std::filesystem::path(ownPath).parent_path();
+    RemoveLeftoverTemporaries(folder, LeftoverAge);
+    return KeptGameFiles(folder);
+}
+
+GameInProgress ReadKeptGame(const std::string& path)
+{
+    return ReadGameInProgress(LoadTextLines(path));
 }
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/game_in_progress.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,21 @@ namespace qv {
 
 // A name for a new window's file, unlike any other window's.
 std::string NewKeptGameName();
+// That file in the folder.
+std::string NewKeptGamePath(const std::string& folder);
+// Writes the window's own file, making its folders, or with no text
+// removes it.
+void KeepGame(const std::string& ownPath, const std::optional<std::string>& text);
 
 // The kept games in the folder, newest first: regular files named as ours.
 // Links and anything else there are no games of ours and are not read.
 std::vector<std::string> KeptGameFiles(const std::string& folder);
+
+// The kept games beside a window's own file, as KeptGameFiles lists them,
+// once what interrupted saves left there is gone.
+std::vector<std::string> KeptGamesToOffer(const std::string& ownPath);
+
+GameInProgress ReadKeptGame(const std::string& path);
 
 // Moves a kept game to the window's own file; false when it is gone, as
 // when another window took it first.

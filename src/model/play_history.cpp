@@ -3,6 +3,7 @@
 #include "model/distance_walk.h"
 #include "model/errors.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qv {
@@ -17,7 +18,27 @@ void CheckMark(const Board& board, int row, int col, int k)
         throw RangeError("pencil mark " + std::to_string(k) + " is outside 1..14");
 }
 
+// Room for a few hundred steps from the start, so that a game seldom
+// allocates while it is played.
+constexpr std::size_t FirstSteps = 1024;
+constexpr std::size_t FirstChanges = 4096;
+
+template <typename T>
+void Put(std::vector<T>& items, std::size_t n, const T& item)
+{
+    if (n >= items.size())
+        items.resize(n + 1);
+    items[n] = item;
+}
+
 }  // namespace
+
+PlayHistory::PlayHistory(Board& board, PencilMarks& marks, BoardObserver& observer)
+    : board_(board), marks_(marks), observer_(&observer), steps_(1)
+{
+    steps_.reserve(FirstSteps);
+    changes_.reserve(FirstChanges);
+}
 
 bool PlayHistory::Fits(std::size_t changes) const
 {
@@ -27,7 +48,7 @@ bool PlayHistory::Fits(std::size_t changes) const
 void PlayHistory::BeginStep(bool isMove)
 {
     changeCount_ = steps_[done_].ChangesEnd;
-    steps_[done_ + 1] = {isMove, changeCount_};
+    Put(steps_, done_ + 1, {isMove, changeCount_});
 }
 
 void PlayHistory::EndStep()
@@ -50,7 +71,7 @@ void PlayHistory::ChangeMarks(int row, int col, NumberSet marks)
     const NumberSet before = marks_.At(row, col);
     if (before == marks)
         return;
-    changes_[changeCount_++] = {std::uint8_t(row), std::uint8_t(col), before, marks};
+    Put(changes_, changeCount_++, {std::uint8_t(row), std::uint8_t(col), before, marks});
     ShowMarks(row, col, marks);
 }
 
@@ -147,8 +168,8 @@ void PlayHistory::Redo()
 
 void PlayHistory::Restart()
 {
-    for (std::uint32_t n = 1; n <= board_.MoveCount; ++n)
-        steps_[n] = {true, 0};
+    steps_.resize(std::max<std::size_t>(steps_.size(), board_.MoveCount + 1u));
+    std::fill_n(steps_.begin() + 1, board_.MoveCount, Step{true, 0});
     done_ = top_ = board_.MoveCount;
     changeCount_ = 0;
     ++version_;

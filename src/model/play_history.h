@@ -5,8 +5,8 @@
 #include "model/pencil_marks.h"
 #include "model/refusal.h"
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -22,10 +22,7 @@ public:
     static constexpr std::size_t StepCapacity = 1u << 17;
     static constexpr std::size_t ChangeCapacity = 1u << 19;
 
-    PlayHistory(Board& board, PencilMarks& marks, BoardObserver& observer)
-        : board_(board), marks_(marks), observer_(&observer)
-    {
-    }
+    PlayHistory(Board& board, PencilMarks& marks, BoardObserver& observer);
     PlayHistory(const PlayHistory&) = delete;
     PlayHistory& operator=(const PlayHistory&) = delete;
 
@@ -75,8 +72,10 @@ private:
     Board& board_;
     PencilMarks& marks_;
     BoardObserver* observer_;
-    std::array<Step, StepCapacity + 1> steps_{};
-    std::array<MarkChange, ChangeCapacity> changes_{};
+    // Grown as steps come, up to the capacities: a new history costs a few
+    // pages, not the megabytes of a full one, so a session is cheap to make.
+    std::vector<Step> steps_;
+    std::vector<MarkChange> changes_;
     std::uint32_t done_ = 0;
     std::uint32_t top_ = 0;
     std::uint32_t changeCount_ = 0;   // while a step is being made

@@ -2,7 +2,11 @@
 
 #include "files/best_time_records.h"
 #include "files/game_in_progress.h"
+#include "files/puzzle_naming.h"
 #include "files/puzzle_writer.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -35,6 +39,29 @@ bool GameSession::SolvedWhileRunning() const
 bool GameSession::WorthKeeping() const
 {
     return (board_->MoveCount > 0 || !marks_->Empty()) && !board_->IsSolved();
+}
+
+std::vector<std::uint8_t> GameSession::Numbers() const
+{
+    std::vector<std::uint8_t> numbers;
+    for (int r = 1; r <= board_->RowCount; ++r)
+        for (int c = 1; c <= board_->ColCount; ++c)
+            numbers.push_back(board_->Cell(r, c).Number);
+    return numbers;
+}
+
+std::vector<int> GameSession::EnteredCells() const
+{
+    std::vector<int> entered;
+    std::vector<char> seen(std::size_t(board_->RowCount) * std::size_t(board_->ColCount), 0);
+    for (int move = board_->MoveCount; move >= 1; --move) {
+        const MoveEntry& entry = board_->MoveLog[std::size_t(move)];
+        const int cell = (entry.Row - 1) * board_->ColCount + (entry.Col - 1);
+        if (!std::exchange(seen[std::size_t(cell)], 1))
+            entered.push_back(cell);
+    }
+    std::ranges::reverse(entered);
+    return entered;
 }
 
 void GameSession::Compose()
@@ -74,6 +101,20 @@ void GameSession::New(BoardSize size)
     history_->Restart();
 }
 
+void GameSession::New(std::size_t sizeIndex)
+{
+    New(SizePresets.at(sizeIndex));
+    Name(NewPuzzleName(sizeIndex));
+}
+
+void GameSession::TakeMade(std::size_t sizeIndex)
+{
+    Compose();
+    Restart();
+    Name(NewPuzzleName(sizeIndex));
+    state_.UnsavedChanges = true;
+}
+
 void GameSession::Lay(const PuzzleRead& puzzle)
 {
     LayPuzzle(*board_, puzzle);
@@ -103,6 +144,42 @@ void GameSession::Restart()
 {
     history_->Restart();
     helped_ = false;
+}
+
+void GameSession::TakeNotesBeside(const std::string& gamePath)
+{
+    TakeNotes(ReadMarksFile(gamePath, lines_));
+}
+
+void GameSession::Opened(const std::string& name)
+{
+    Name(name);
+    state_.UnsavedChanges = false;
+}
+
+void GameSession::TakeUp(const GameInProgress& game)
+{
+    KeepLines(game.GameLines);
+    Restart();
+    TakeNotes(game.Notes);
+    state_.UnsavedChanges = true;
+}
+
+bool GameSession::NameResumed(const std::string& name)
+{
+    if (name.empty()) {
+        state_.BestTime = 0;   // the sample, as at start
+        return false;
+    }
+    try {
+        LoadRecords();
+        Name(name);
+        return true;
+    } catch (const std::exception&) {
+        state_.PuzzleName = PuzzleNameFromPath(name);
+        state_.BestTime = NoRecordTime;
+        throw;
+    }
 }
 
 void GameSession::LoadRecords()
@@ -145,13 +222,40 @@ Refusal GameSession::Place(int row, int col, int k)
     return history_->PlaceNumber(row, col, k);
 }
 
+bool GameSession::ChooseNumberOf(int row, int col)
+{
+    const std::uint8_t k = board_->Cell(row, col).Number;
+    if (k > 0)
+        board_->SelectNumber(k);
+    return k > 0;
+}
+
+Refusal GameSession::Click(int row, int col)
+{
+    const Refusal refusal = Place(row, col, board_->CurrentNumber);
+    state_.UnsavedChanges = true;
+    return refusal;
+}
+
+Refusal GameSession::Choose(int row, int col, int k)
+{
+    const std::uint8_t before = board_->Cell(row, col).Number;
+    board_->SelectNumber(k);
+    const Refusal refusal = Place(row, col, board_->CurrentNumber);
+    if (board_->Cell(row, col).Number != before)
+        state_.UnsavedChanges = true;
+    return refusal;
+}
+
 std::optional<Refusal> GameSession::Type(int row, int col, int k)
 {
     if (k > 0 && k != board_->CurrentNumber)
         board_->SelectNumber(k);
     if (k > 0 && board_->Cell(row, col).Number == k)
         return std::nullopt;
-    return Place(row, col, k);
+    const Refusal refusal = Place(row, col, k);
+    state_.UnsavedChanges = true;
+    return refusal;
 }
 
 bool GameSession::ToggleMark(int row, int col, int k)
@@ -192,6 +296,16 @@ void GameSession::Save(const std::string& path, bool asGame)
         WriteMarksFile(path, saved, Notes());
     else
         Name(path);
+}
+
+std::string GameSession::SaveName(bool asGame) const
+{
+    return asGame ? SavedGameFileName(state_.PuzzleName) : state_.PuzzleName;
+}
+
+std::string GameSession::PuzzleText() const
+{
+    return qv::PuzzleText(*board_, 0, false);
 }
 
 GameNotes GameSession::Notes() const

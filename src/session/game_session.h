@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/clock.h"
+#include "files/game_in_progress.h"
 #include "files/game_state.h"
 #include "files/pencil_marks_file.h"
 #include "files/puzzle_reader.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -35,6 +37,9 @@ public:
     GameState& Records() { return state_; }
     const GameState& Records() const { return state_; }
     GamePhase Phase() const { return phase_; }
+    // The lines of the text the board was read from.
+    const std::vector<std::string>& Lines() const { return lines_; }
+    bool Unsaved() const { return state_.UnsavedChanges; }
     bool ClockRuns() const { return clock_.Running(); }
     // A check or a hint helped this game, so its time is not kept.
     bool Helped() const { return helped_; }
@@ -51,6 +56,11 @@ public:
     bool SolvedWhileRunning() const;
     // There is a game to come back to: a move or a mark on a board not solved.
     bool WorthKeeping() const;
+    // The numbers of the board in reading order, 0 for an empty cell.
+    std::vector<std::uint8_t> Numbers() const;
+    // The cells the player entered, by place in reading order, earliest
+    // first: a cell counts as entered at its last move.
+    std::vector<int> EnteredCells() const;
 
     void Compose();
     // Composing: a thin line at node (i, j) becomes thick and a thick one
@@ -58,9 +68,15 @@ public:
     void ToggleEdge(int i, int j);
     // A given put in, changed or taken out; false when the cell stays as it was.
     bool PlaceGiven(int row, int col, int k);
+    // A stroke or a click on the board being composed is a change to save.
+    void Edited() { state_.UnsavedChanges = true; }
     void ChooseSolving();
     // An empty board of that size.
     void New(BoardSize size);
+    // An empty board of a preset size, named as a new puzzle of it.
+    void New(std::size_t sizeIndex);
+    // A puzzle the generator laid on the board, to be composed further.
+    void TakeMade(std::size_t sizeIndex);
 
     // Opening, in the two halves the window draws between: the puzzle laid,
     // then the play log replayed, if the text had one.
@@ -71,6 +87,20 @@ public:
     void Open(const PuzzleRead& puzzle);
     // The history starts from the moves on the board.
     void Restart();
+    // After an opened text is shown: its lines are the game's.
+    void KeepLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    // The marks kept beside a game file; throws when they cannot be read.
+    void TakeNotesBeside(const std::string& gamePath);
+    // Named after where the text came from, with nothing to save.
+    void Opened(const std::string& name);
+    // A kept game, once shown: its lines and notes are the game's, which no
+    // file of the player's holds.
+    void TakeUp(const GameInProgress& game);
+    // Names a taken-up game, false for the sample, which has no name. The
+    // records are needed only when the game is solved: a records file that
+    // cannot be read costs the game nothing but its best time, so the name
+    // is kept and the error thrown to be told.
+    bool NameResumed(const std::string& name);
     // The records file, read or created.
     void LoadRecords();
     // Names the puzzle after a path and looks up its best time.
@@ -83,6 +113,15 @@ public:
 
     // A move of the player's, with the marks it clears; a refusal says why.
     Refusal Place(int row, int col, int k);
+    // The number in a cell becomes the current number; false for an empty
+    // cell, which has none to give.
+    bool ChooseNumberOf(int row, int col);
+    // A click on a cell enters the current number; tried or not, the game
+    // counts as changed.
+    Refusal Click(int row, int col);
+    // A number chosen from a cell's list becomes the current number and goes
+    // to the cell; the game is changed when the cell is.
+    Refusal Choose(int row, int col, int k);
     // A number typed for a cell: it becomes the current number, as choosing
     // it would, and then goes to the cell. Unlike a click it never takes the
     // same number back: nothing when the cell holds it already.
@@ -104,6 +143,10 @@ public:
     // Writes the puzzle, or the game with its notes beside it; a saved
     // puzzle is named after its file.
     void Save(const std::string& path, bool asGame);
+    // The file name a save dialog proposes.
+    std::string SaveName(bool asGame) const;
+    // The puzzle as its file holds it, without a play log.
+    std::string PuzzleText() const;
     GameNotes Notes() const;
     void TakeNotes(const GameNotes& notes);
     // The text that keeps this game for resuming.
@@ -116,6 +159,7 @@ private:
     std::unique_ptr<PencilMarks> marks_;
     std::unique_ptr<PlayHistory> history_;
     GameState state_;
+    std::vector<std::string> lines_;
     GameClock clock_;
     bool helped_ = false;
     GamePhase phase_ = GamePhase::PuzzleRead;

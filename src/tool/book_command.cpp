@@ -57,7 +57,7 @@ Paper PaperOption(const CommandLine& line)
 BookletPuzzle BookletEntry(const std::string& path)
 {
     PuzzleFile file = ReadPuzzleFile(path);
-    Board& board = *file.Puzzle;
+    Board& board = file.Puzzle();
     const Puzzle puzzle = PuzzleOf(board);
     const SolveResult result = Solve(puzzle);
     if (result.Outcome != Verdict::Unique)

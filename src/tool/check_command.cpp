@@ -43,7 +43,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const std::string name = PrintablePath(path);
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
-            const Board& board = *file.Puzzle;
+            const Board& board = file.Puzzle();
             const char* const complete = file.Complete ? "complete" : "not complete";
             const std::vector<Obstacle> obstacles = FindObstacles(board);
             if (format == ReportFormat::Tsv) {

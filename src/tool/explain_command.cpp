@@ -145,7 +145,7 @@ int RunExplain(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (line.Files.size() != 1)
         throw UsageError("explain takes one file");
     const std::string& path = line.Files.front();
-    const Puzzle puzzle = PuzzleOf(*ReadPuzzleFile(path).Puzzle);
+    const Puzzle puzzle = PuzzleOf(ReadPuzzleFile(path).Puzzle());
     const Printer printer{puzzle, format, out};
     const SolvingPath solving = PathOf(puzzle);
     if (format == ReportFormat::Text)

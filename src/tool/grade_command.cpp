@@ -58,7 +58,7 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (const std::string& path : line.Files) {
         const std::string name = PrintablePath(path);
         try {
-            const Puzzle puzzle = PuzzleOf(*ReadPuzzleFile(path).Puzzle);
+            const Puzzle puzzle = PuzzleOf(ReadPuzzleFile(path).Puzzle());
             const SolveResult result = Solve(puzzle);
             if (result.Outcome == Verdict::Unique) {
                 const Assessment assessment = Assess(puzzle);

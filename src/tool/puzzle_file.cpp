@@ -8,25 +8,40 @@
 
 namespace qv {
 
+namespace {
+
+// The tool keeps no records, so no time or date is ever asked.
+class StoppedClock final : public Clock {
+public:
+    double Now() const override { return 0; }
+    std::string TodayShortDate() const override { return {}; }
+};
+
+}  // namespace
+
+PuzzleFile::PuzzleFile()
+    : Observer(std::make_unique<NullBoardObserver>()),
+      Calendar(std::make_unique<StoppedClock>()),
+      Game(std::make_unique<GameSession>(*Observer, *Calendar))
+{
+}
+
 PuzzleFile ReadPuzzleFile(const std::string& path)
 {
     const std::vector<std::string> lines = LoadTextLines(path);
     PuzzleFile file;
     try {
         const PuzzleRead read = ReadPuzzleText(lines, true);
-        LayPuzzle(*file.Puzzle, read);
-        if (read.Log) {
-            file.State.ElapsedBase = file.State.ElapsedSeconds = read.Log->Seconds;
-            ReplayMoves(*file.Puzzle, *read.Log);
+        file.Game->Open(read);
+        if (read.Log)
             file.LoggedMoves = read.Log->Moves.size();
-        }
     } catch (const RangeError& e) {
         throw RangeError(PrintablePath(path) + ": " + e.what());
     } catch (const OverflowError& e) {
         throw OverflowError(PrintablePath(path) + ": " + e.what());
     }
-    file.Replayed = file.Puzzle->MoveCount;
-    file.Complete = file.Puzzle->IsSolved();
+    file.Replayed = file.Puzzle().MoveCount;
+    file.Complete = file.Puzzle().IsSolved();
     return file;
 }
 

@@ -58,7 +58,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     PuzzleFile file = ReadPuzzleFile(line.Files.front());
     const std::string target = *CheckedOutputFile(line);
-    Board& board = *file.Puzzle;
+    Board& board = file.Puzzle();
     if (line.Has("--solution")) {
         const SolveResult result = Solve(board);
         if (result.Outcome == Verdict::NoSolution)

@@ -120,7 +120,7 @@ int RunBatch(const CommandLine& line, std::optional<double> timeout, std::ostrea
     for (const std::string& path : line.Files) {
         try {
             const PuzzleFile file = ReadPuzzleFile(path);
-            const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
+            const Solved solved = SolveFile(file.Puzzle(), interrupt, timeout, err);
             out << TsvResult(PrintablePath(path), solved);
             if (solved.Interrupted)
                 return ExitUnknown;
@@ -151,15 +151,15 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     PuzzleFile file = ReadPuzzleFile(path);
     const std::optional<std::string> target = CheckedOutputFile(line);
     const InterruptCatch interrupt;
-    const Solved solved = SolveFile(*file.Puzzle, interrupt, timeout, err);
+    const Solved solved = SolveFile(file.Puzzle(), interrupt, timeout, err);
     const SolveResult& result = solved.Result;
     // Saved before anything goes to standard output, which may block or end
     // the process when its reader has gone.
     const bool save = target && !result.Solutions.empty() && result.Outcome != Verdict::Unknown;
     if (save) {
-        PlaySolution(*file.Puzzle, result.Solutions.front());
-        file.State.ElapsedSeconds = 0;
-        WritePuzzleFile(*file.Puzzle, file.State, *target, true);
+        PlaySolution(file.Puzzle(), result.Solutions.front());
+        file.Game->Records().ElapsedSeconds = 0;
+        WritePuzzleFile(file.Puzzle(), file.Game->Records(), *target, true);
     }
     if (format == ReportFormat::Tsv)
         out << TsvResult(PrintablePath(path), solved);

@@ -6,7 +6,6 @@
 #include "solver/puzzle.h"
 #include "ui/assist_text.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -23,19 +22,7 @@ void TFormMain::ButtonHintClick()
 
 void TFormMain::StartAssist(bool check)
 {
-    AssistOrder order{check, PuzzleOf(Model()), {}, {}};
-    for (int r = 1; r <= Model().RowCount; ++r)
-        for (int c = 1; c <= Model().ColCount; ++c)
-            order.Numbers.push_back(Model().Cell(r, c).Number);
-    // A cell counts as entered at its last move.
-    std::vector<char> seen(order.Numbers.size(), 0);
-    for (int move = Model().MoveCount; move >= 1; --move) {
-        const MoveEntry& entry = Model().MoveLog[std::size_t(move)];
-        const int cell = (entry.Row - 1) * Model().ColCount + (entry.Col - 1);
-        if (!std::exchange(seen[std::size_t(cell)], 1))
-            order.Entered.push_back(cell);
-    }
-    std::ranges::reverse(order.Entered);
+    AssistOrder order{check, PuzzleOf(Model()), session_->Numbers(), session_->EnteredCells()};
     SetStatus(check ? tr("答え合わせをしています…") : tr("ヒントを探しています…"));
     AssistVersion = session_->History().Version();
     AssistTicket = AssistWork->Request(std::move(order));

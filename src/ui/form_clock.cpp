@@ -81,7 +81,7 @@ void TFormMain::CheckCompletion()
     boxes_->Inform(session_->Helped() ? tr("　　お　め　で　と　う　　") + QStringLiteral("\n") +
                                             tr("答え合わせかヒントを使ったので，記録には残しません．")
                                       : tr("　　お　め　で　と　う　　"));
-    ButtonMask(ButtonMaskOf(GamePhase::Finished));
+    ShowButtons();
     session_->KeepBestTime();
 }
 

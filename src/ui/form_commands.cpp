@@ -3,8 +3,6 @@
 #include "ui/form_main.h"
 
 #include "files/puzzle_naming.h"
-#include "files/puzzle_reader.h"
-#include "files/text_file.h"
 
 #include <utility>
 
@@ -63,7 +61,7 @@ void TFormMain::RadioGroupMenuClick()
 void TFormMain::ButtonNewClick()
 {
     GenerateOnSize = false;
-    if (State.UnsavedChanges && !boxes_->Confirm(tr("保存してませんが，新しい問題を作りますか ? ")))
+    if (session_->Unsaved() && !boxes_->Confirm(tr("保存してませんが，新しい問題を作りますか ? ")))
         return;
     RadioGroupSize->SetItemIndex(-1);
     RadioGroupSize->show();
@@ -79,10 +77,9 @@ void TFormMain::RadioGroupSizeClick()
         StartGenerating(k);
         return;
     }
-    session_->New(SizePresets[std::size_t(k)]);
+    session_->New(std::size_t(k));
     FitBoard();
     DrawFrame();
-    session_->Name(NewPuzzleName(std::size_t(k)));
     ShowTitle();
     saveFilterIndex_ = k + 1;
     RadioGroupSize->hide();
@@ -91,7 +88,7 @@ void TFormMain::RadioGroupSizeClick()
 
 bool TFormMain::ConfirmOpen()
 {
-    return !State.UnsavedChanges || boxes_->Confirm(tr("保存してませんが，新しい問題を開きますか ? "));
+    return !session_->Unsaved() || boxes_->Confirm(tr("保存してませんが，新しい問題を開きますか ? "));
 }
 
 void TFormMain::ButtonOpenClick(int tag)
@@ -106,22 +103,21 @@ void TFormMain::ButtonOpenClick(int tag)
 
 void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 {
-    OpenPuzzleLines(LoadTextLines(path.toStdString()), tag, path.toStdString(), true);
+    OpenText(ReadOpenedFile(path.toStdString(), tag == 2), tag);
 }
 
-void TFormMain::OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile)
+void TFormMain::OpenText(OpenedText text, int tag)
 {
-    MemoMondai = std::move(lines);
     session_->LoadRecords();
-    ShowRead(ReadPuzzleText(MemoMondai, tag == 2));
+    ShowRead(text.Read);
     session_->Restart();
+    session_->KeepLines(std::move(text.Lines));
     ClearHighlights();
     SetStatus({});
-    if (tag == 2 && fromFile)
-        LoadMarksBeside(path);
-    session_->Name(path);
+    if (tag == 2 && text.FromFile)
+        LoadMarksBeside(text.Name);
+    session_->Opened(text.Name);
     ShowTitle();
-    State.UnsavedChanges = false;
     DrawBoard();
     if (tag == 1) {
         session_->Compose();
@@ -134,7 +130,7 @@ void TFormMain::OpenPuzzleLines(std::vector<std::string> lines, int tag, const s
 void TFormMain::LoadMarksBeside(const std::string& gamePath)
 {
     try {
-        session_->TakeNotes(ReadMarksFile(gamePath, MemoMondai));
+        session_->TakeNotesBeside(gamePath);
     } catch (const std::exception& e) {
         SetStatus(tr("メモを読めませんでした：%1").arg(ErrorText(e)));
     }
@@ -142,8 +138,8 @@ void TFormMain::LoadMarksBeside(const std::string& gamePath)
 
 void TFormMain::ButtonSaveClick(int tag)
 {
-    const std::string proposed = tag == 2 ? SavedGameFileName(State.PuzzleName) : State.PuzzleName;
-    const std::optional<QString> path = boxes_->SaveFile(SaveDialogSetup(QString::fromStdString(proposed)));
+    const std::optional<QString> path =
+        boxes_->SaveFile(SaveDialogSetup(QString::fromStdString(session_->SaveName(tag == 2))));
     if (!path)
         return;
     session_->Save(path->toStdString(), tag == 2);
@@ -153,7 +149,7 @@ void TFormMain::ButtonSaveClick(int tag)
 
 void TFormMain::ButtonCloseClick()
 {
-    if (State.UnsavedChanges && !boxes_->Confirm(tr("保存してませんが，終了しますか")))
+    if (session_->Unsaved() && !boxes_->Confirm(tr("保存してませんが，終了しますか")))
         return;
     close();
 }

@@ -2,8 +2,6 @@
 
 #include "ui/form_main.h"
 
-#include "files/best_time_records.h"
-#include "files/puzzle_naming.h"
 #include "solver/puzzle.h"
 #include "ui/board_image_widget.h"
 #include "ui/difference_overlay.h"
@@ -230,14 +228,11 @@ void TFormMain::ShowGenerated(std::uint64_t ticket, const MadePuzzle& made)
         return;
     }
     WritePuzzle(*made.Made, Model());
-    session_->Compose();
-    session_->Restart();
+    session_->TakeMade(std::size_t(GeneratingSize));
     // Fitting draws the whole board, rooms and givens with it.
     FitBoard();
-    session_->Name(NewPuzzleName(std::size_t(GeneratingSize)));
     ShowTitle();
     saveFilterIndex_ = GeneratingSize + 1;
-    State.UnsavedChanges = true;
     RequestVerdict();
 }
 

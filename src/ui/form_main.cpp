@@ -1,8 +1,6 @@
 #include "ui/form_main.h"
 
 #include "files/kept_games.h"
-#include "files/puzzle_reader.h"
-#include "files/sample_puzzle.h"
 #include "ui/board_image_widget.h"
 #include "ui/error_text.h"
 #include "ui/qt_clock.h"
@@ -34,9 +32,7 @@ QString MinutesSeconds(std::int32_t seconds, int minutesWidth)
 TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     : boxes_(boxes ? std::move(boxes) : std::make_unique<QtBoxes>(this)),
       clock_(clock ? std::move(clock) : std::make_unique<QtClock>()),
-      session_(std::make_unique<GameSession>(*this, *clock_)),
-      MemoMondai(SamplePuzzleLines.begin(), SamplePuzzleLines.end()),
-      State(session_->Records())
+      session_(std::make_unique<GameSession>(*this, *clock_))
 {
     setWindowTitle(tr("ソラネパズル　カルネド"));
     QFont font(QStringLiteral("IPAPGothic"));
@@ -68,9 +64,7 @@ TFormMain::TFormMain(std::unique_ptr<Boxes> boxes, std::unique_ptr<Clock> clock)
     autosaveTimer_ = singleShot(0);
     saver_ = std::make_unique<GameSaver>(
         *this,
-        (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/") +
-         QString::fromStdString(NewKeptGameName()))
-            .toStdString(),
+        NewKeptGamePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()),
         [this](std::exception_ptr error) {
             try {
                 std::rethrow_exception(error);
@@ -203,8 +197,10 @@ void TFormMain::CreateBoardImage()
     };
     view_->CentrePixel();
     ShowButtons();
-    ShowRead(ReadPuzzleText(MemoMondai, false));
+    OpenedText sample = SampleText();
+    ShowRead(sample.Read);
     session_->Restart();
+    session_->KeepLines(std::move(sample.Lines));
     // Once the window shows the sample.
     QTimer::singleShot(0, this, [this] { Guard([this] { OfferResume(); }); });
 }
@@ -263,7 +259,7 @@ void TFormMain::ShowRead(const PuzzleRead& read)
         CheckCompletion();
     }
     ShowButtons();
-    ShowClock(read.Log ? State.ElapsedBase : 0);
+    ShowClock(read.Log ? State().ElapsedBase : 0);
 }
 
 void TFormMain::ButtonMask(std::uint16_t mask)
@@ -337,11 +333,15 @@ void TFormMain::ShowClock(std::int32_t seconds)
     PanelTime->SetCaption(MinutesSeconds(seconds, 4));
 }
 
-void TFormMain::ShowTitle()
+QString TFormMain::TitleText(const std::string& puzzleName, std::int32_t bestTime)
 {
     // The puzzle's name is shown as it is, even where it holds words of the window's.
-    setWindowTitle(tr("ソラネパズル　カルネド　　　") + QString::fromStdString(State.PuzzleName) +
-                   MinutesSeconds(State.BestTime, 10));
+    return tr("ソラネパズル　カルネド　　　") + QString::fromStdString(puzzleName) + MinutesSeconds(bestTime, 10);
+}
+
+void TFormMain::ShowTitle()
+{
+    setWindowTitle(TitleText(State().PuzzleName, State().BestTime));
 }
 
 int TFormMain::TrackBarPosition() const

@@ -12,6 +12,7 @@
 #include "solver/check.h"
 #include "solver/hint.h"
 #include "session/game_session.h"
+#include "session/opened_text.h"
 #include "solver/solver.h"
 #include "ui/assist_worker.h"
 #include "ui/error_text.h"
@@ -54,7 +55,7 @@ class TipsOverlay;
 // the board's drawing surface and the view, and shows what the session is.
 class TFormMain : public QWidget, public BoardObserver, public ViewControls {
     Q_OBJECT
-    // First, as the session needs the clock and State is the session's.
+    // First, as the session needs the clock.
     std::unique_ptr<Boxes> boxes_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<GameSession> session_;
@@ -112,15 +113,15 @@ public:
 
     std::array<TButton*, 9> ButtonTable{};
     std::unique_ptr<TMyImage> BoardImage;
-    std::vector<std::string> MemoMondai;
-    GameState& State;
 
+private:
     // Interaction state of the pointer and the clock.
     bool StrokeActive = false;
     NodePos StrokeStart;
     NodePos StrokeEnd;
     CellPos ListCell;
 
+public:
     // Shows the whole board, as ButtonFit does; Home was free.
     static constexpr Qt::Key FitKey = Qt::Key_Home;
 
@@ -128,6 +129,8 @@ public:
     const Board& Model() const { return session_->Puzzle(); }
     Viewport& View() { return *view_; }
     const PencilMarks& Marks() const { return session_->Marks(); }
+    // The puzzle's name, its best time, the clock and whether anything is unsaved.
+    const GameState& State() const { return session_->Records(); }
     // The file of this window's own where its game in progress is kept
     // between runs.
     const std::string& GameInProgressPath() const { return saver_->Path(); }
@@ -185,6 +188,7 @@ public:
     void CheckCompletion();
     void ShowClock(std::int32_t seconds);
     // The program, the puzzle's name and its best time.
+    static QString TitleText(const std::string& puzzleName, std::int32_t bestTime);
     void ShowTitle();
 
     // The zoom track bar and the scroll bars, as the view moves them.
@@ -202,12 +206,14 @@ public:
     TButton* ButtonDiffer = nullptr;
     TButton* ButtonProposal = nullptr;
     DifferenceOverlay* Differences = nullptr;
+private:
     std::vector<SolutionGrid> VerdictSolutions;   // two, when there are several
     std::optional<ProposedGiven> VerdictProposal;   // once weighed
     CellPos ProposedCell;
     int ProposedNumber = 0;
     std::unique_ptr<VerdictWorker> VerdictWork;
     std::uint64_t VerdictTicket = 0;
+public:
     void BuildVerdictPanel();
     void RequestVerdict();
     void ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdict);
@@ -223,16 +229,24 @@ public:
     QLabel* LabelMaxRoom = nullptr;
     QComboBox* ComboMaxRoom = nullptr;   // the most cells a room may have
     TButton* ButtonGenerate = nullptr;
+private:
     std::unique_ptr<GeneratorWorker> GenerateWork;
     std::uint64_t GenerateTicket = 0;
     bool GenerateOnSize = false;
     int GeneratingSize = 0;
+public:
     void ButtonGenerateClick();
     // Check and hint, off the window's thread; an answer counts only for the
     // board it was asked about.
+private:
     std::unique_ptr<AssistWorker> AssistWork;
     std::uint64_t AssistTicket = 0;   // of the answer awaited; 0 when none is
     std::uint32_t AssistVersion = 0;   // of the play history when asked
+public:
+    // Work awaited off the window's thread.
+    bool AssistAwaited() const { return AssistTicket != 0; }
+    bool Generating() const { return GenerateTicket != 0; }
+    bool PathAwaited() const { return PathTicket != 0; }
     void StartGenerating(int sizeIndex);
     void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
     // The size of the list of givens for a cell, from its room as drawn.
@@ -242,6 +256,7 @@ public:
     // so far; the board itself is never changed.
     TButton* ButtonPath = nullptr;
     PathList* PathSteps = nullptr;
+private:
     std::unique_ptr<PathWorker> PathWork;
     std::uint64_t PathTicket = 0;   // of the path awaited; 0 when none is
     Puzzle PathPuzzle;
@@ -250,6 +265,7 @@ public:
     // the last such move left it.
     std::optional<TPoint> PathViewFrom;
     TPoint PathViewTo;
+public:
     void BuildPathControl();
     // Enabled for a puzzle with one solution only.
     void OfferPath(const ComposingVerdict& verdict);
@@ -300,9 +316,8 @@ private:
     bool ConfirmOpen();
     // Everything the open command does once it has a file name.
     void OpenPuzzleFile(const QString& path, int tag);
-    // The same with the lines of a puzzle text, named after path; marks
-    // are looked for beside a file only.
-    void OpenPuzzleLines(std::vector<std::string> lines, int tag, const std::string& path, bool fromFile);
+    // The same with a text read aside; marks are looked for beside a file only.
+    void OpenText(OpenedText text, int tag);
     void OpenGameFromOutside(const QString& path);
     FileDialogSetup SaveDialogSetup(const QString& fileName) const;
     // Runs an event handler; an error shows the standard error box and the program goes on.
@@ -327,9 +342,8 @@ private:
     bool PlayKeyDown(const QKeyEvent& key);
     void FlushWaitingKey();
     void EnterKeyEntry(const KeyEntry& entry);
-    // A move of the player's, by click, list or key, through the history;
-    // a refusal is shown.
-    void PlayMove(int row, int col, int k);
+    // A move of the player's, by click, list or key, as the session took
+    // it; a refusal is shown.
     void ShowMove(const Refusal& refusal, int row, int col, int k);
     // The window's one-second tick runs while the session's clock does.
     void FollowClock();

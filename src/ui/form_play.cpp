@@ -99,13 +99,7 @@ void TFormMain::EnterKeyEntry(const KeyEntry& entry)
         return;
     ShowMove(*refusal, entry.Row, entry.Col, entry.Number);
     BoardImageHost->repaint();
-    State.UnsavedChanges = true;
     CheckCompletion();
-}
-
-void TFormMain::PlayMove(int row, int col, int k)
-{
-    ShowMove(session_->Place(row, col, k), row, col, k);
 }
 
 void TFormMain::ShowMove(const Refusal& refusal, int row, int col, int k)

@@ -66,7 +66,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     const bool strokeEnded = button == mbLeft && std::exchange(StrokeActive, false);
     if (view_->DragMouseUp()) {
         if (strokeEnded) {
-            State.UnsavedChanges = true;
+            session_->Edited();
             RequestVerdict();
         }
         return;
@@ -79,7 +79,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     const NodePos cell = CellAtPoint(Model(), point);
     if (Model().AppMode == Mode::Edit) {
         if (button == mbLeft) {
-            State.UnsavedChanges = true;
+            session_->Edited();
             RequestVerdict();
         } else if (button == mbRight && IsCell(Model(), cell)) {
             FillNumberList(std::uint16_t(EditListSize(cell.Row, cell.Col)));
@@ -90,10 +90,7 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     if (Model().AppMode != Mode::Play || !IsCell(Model(), cell))
         return;
     if (button == mbRight) {
-        const GridNode& node = Model().Cell(cell.Row, cell.Col);
-        if (node.Number > 0) {
-            Model().SelectNumber(node.Number);
-        } else {
+        if (!session_->ChooseNumberOf(cell.Row, cell.Col)) {
             FillNumberList(Model().RoomOf(cell.Row, cell.Col).CellCount);
             ShowNumberList(x, y, cell.Row, cell.Col);
         }
@@ -102,9 +99,9 @@ void TFormMain::BoardImageMouseUp(TMouseButton button, TShiftState, int x, int y
     FlushWaitingKey();
     if (RefuseOnSolvedBoard())
         return;
-    PlayMove(cell.Row, cell.Col, Model().CurrentNumber);
+    const Refusal refusal = session_->Click(cell.Row, cell.Col);
+    ShowMove(refusal, cell.Row, cell.Col, Model().CurrentNumber);
     BoardImageHost->repaint();
-    State.UnsavedChanges = true;
     CheckCompletion();
 }
 
@@ -172,12 +169,8 @@ void TFormMain::RadioGroupKazuClick()
     }
     if (RefuseOnSolvedBoard())
         return;
-    const std::uint8_t before = Model().Cell(ListCell.Row, ListCell.Col).Number;
-    Model().SelectNumber(k);
-    PlayMove(ListCell.Row, ListCell.Col, Model().CurrentNumber);
-    // A move made through the list is a change of the game, as a click's is.
-    if (Model().Cell(ListCell.Row, ListCell.Col).Number != before)
-        State.UnsavedChanges = true;
+    const Refusal refusal = session_->Choose(ListCell.Row, ListCell.Col, k);
+    ShowMove(refusal, ListCell.Row, ListCell.Col, Model().CurrentNumber);
     CheckCompletion();
 }
 

@@ -47,25 +47,25 @@ void TFormMain::BuildShareMenu()
 // a page with the puzzle's name under it.
 VectorDrawing TFormMain::PrintedBoard() const
 {
-    return [puzzles = std::vector<BookletPuzzle>{{PictureOf(Model()), State.PuzzleName, {}, {}}}](VectorCanvas& canvas) {
+    return [puzzles = std::vector<BookletPuzzle>{{PictureOf(Model()), State().PuzzleName, {}, {}}}](VectorCanvas& canvas) {
         DrawBooklet(canvas, puzzles, {1, false});
     };
 }
 
 void TFormMain::ActionPrintClick()
 {
-    boxes_->Print(QString::fromStdString(State.PuzzleName), PrintedBoard());
+    boxes_->Print(QString::fromStdString(State().PuzzleName), PrintedBoard());
 }
 
 void TFormMain::ActionSavePdfClick()
 {
-    const FileDialogSetup setup{QStringLiteral("pdf"), QString::fromStdString(State.PuzzleName + ".pdf"),
+    const FileDialogSetup setup{QStringLiteral("pdf"), QString::fromStdString(State().PuzzleName + ".pdf"),
                                 QStringLiteral("."), {QStringLiteral("PDF"), QStringLiteral("*.pdf")}, 1};
     const std::optional<QString> path = boxes_->SaveFile(setup);
     if (!path)
         return;
     SaveFileContent(path->toStdString(),
-                    VectorFileContent(VectorFormat::Pdf, PaperSize(LocalPaper()), State.PuzzleName, PrintedBoard()));
+                    VectorFileContent(VectorFormat::Pdf, PaperSize(LocalPaper()), State().PuzzleName, PrintedBoard()));
 }
 
 }  // namespace qv

@@ -4,22 +4,12 @@
 #include "ui/form_main.h"
 
 #include "disk/escaped_text.h"
-#include "disk/safe_save.h"
-#include "files/game_in_progress.h"
 #include "files/kept_games.h"
-#include "files/puzzle_naming.h"
-#include "files/text_file.h"
-
-#include <chrono>
-#include <filesystem>
 
 namespace qv {
 
 namespace {
 
-// A save still under way is seconds old; what an interrupted one left is
-// older than this.
-constexpr std::chrono::minutes LeftoverAge{5};
 // Of a name read from a file, as much as a question shows.
 constexpr qsizetype ShownNameChars = 40;
 
@@ -33,9 +23,7 @@ QString ShownName(const std::string& name)
 
 void TFormMain::OfferResume()
 {
-    const std::string folder = std::filesystem::path(saver_->Path()).parent_path();
-    RemoveLeftoverTemporaries(folder, LeftoverAge);
-    for (const std::string& path : KeptGameFiles(folder))
+    for (const std::string& path : KeptGamesToOffer(saver_->Path()))
         if (OfferKeptGame(path))
             return;
 }
@@ -44,7 +32,7 @@ bool TFormMain::OfferKeptGame(const std::string& path)
 {
     GameInProgress game;
     try {
-        game = ReadGameInProgress(LoadTextLines(path));
+        game = ReadKeptGame(path);
     } catch (const std::exception& e) {
         SetAside(path, e);
         return false;
@@ -72,9 +60,7 @@ bool TFormMain::OfferKeptGame(const std::string& path)
         return false;
     }
     ShowRead(*read);
-    MemoMondai = game.GameLines;
-    session_->Restart();
-    session_->TakeNotes(game.Notes);
+    session_->TakeUp(game);
     NameResumedPuzzle(game.PuzzleName);
     RadioGroupMenu->SetItemIndex(1);
     RadioGroupMenuClick();
@@ -82,8 +68,6 @@ bool TFormMain::OfferKeptGame(const std::string& path)
     session_->Pause();
     ShowButtons();
     DrawBoard();
-    // Kept, but in no file of the player's: leaving it asks first.
-    State.UnsavedChanges = true;
     return true;
 }
 
@@ -95,22 +79,14 @@ void TFormMain::SetAside(const std::string& path, const std::exception& error)
                           .arg(ErrorText(error), QString::fromStdString(PrintablePath(aside))));
 }
 
-// The records are needed only when the game is solved: a records file that
-// cannot be read now costs the game nothing but its best time, and is
-// named so that it can be mended before then.
+// A records file that cannot be read now is named so that it can be
+// mended before the game is solved.
 void TFormMain::NameResumedPuzzle(const std::string& name)
 {
-    if (name.empty()) {
-        State.BestTime = 0;   // the sample, as at start
-        return;
-    }
     try {
-        session_->LoadRecords();
-        session_->Name(name);
-        ShowTitle();
+        if (session_->NameResumed(name))
+            ShowTitle();
     } catch (const std::exception& e) {
-        State.PuzzleName = PuzzleNameFromPath(name);
-        State.BestTime = NoRecordTime;
         ShowTitle();
         SetStatus(tr("%1 ゲームは続けられます．記録は解き終えたときに使います．").arg(ErrorText(e)));
     }

@@ -1,32 +1,8 @@
 #include "ui/game_saver.h"
 
-#include "disk/file_error.h"
-#include "disk/folders.h"
-#include "disk/safe_save.h"
-
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include "files/kept_games.h"
 
 namespace qv {
-
-namespace {
-
-void Keep(const std::string& path, const std::optional<std::string>& text)
-{
-    if (!text) {
-        // Nothing to remove where the folder is missing or no folder.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
-            throw FileError(FileAction::Save, path, std::strerror(errno), errno);
-        return;
-    }
-    MakeFolders(std::filesystem::path(path).parent_path());
-    SaveOwnFileContent(path, *text);
-}
-
-}  // namespace
 
 GameSaver::GameSaver(QObject& receiver, std::string path, std::function<void(std::exception_ptr)> onError)
     : path_(std::move(path)),
@@ -34,7 +10,7 @@ GameSaver::GameSaver(QObject& receiver, std::string path, std::function<void(std
           receiver,
           [path = path_](const Order& order, const SolveBudget&, const auto& post) {
               try {
-                  Keep(path, order);
+                  KeepGame(path, order);
               } catch (const std::exception&) {
                   post(std::current_exception());
               }

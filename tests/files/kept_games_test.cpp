@@ -33,6 +33,20 @@ TEST_F(KeptGamesTest, NewWindowsGetNamesOfTheirOwn)
     }
 }
 
+TEST_F(KeptGamesTest, AKeptGameMakesItsFolderAndIsRemovedOnlyWhereItIs)
+{
+    KeepGame("data/app/game-1.txt", "text");
+    EXPECT_TRUE(fs::is_regular_file("data/app/game-1.txt"));
+    KeepGame("data/app/game-1.txt", std::nullopt);
+    EXPECT_FALSE(fs::exists("data/app/game-1.txt"));
+    EXPECT_NO_THROW(KeepGame("data/app/game-1.txt", std::nullopt)) << "gone already";
+    EXPECT_NO_THROW(KeepGame("missing/game-1.txt", std::nullopt)) << "no folder";
+    std::ofstream("plain") << "a file, not a folder";
+    EXPECT_NO_THROW(KeepGame("plain/game-1.txt", std::nullopt)) << "no folder there either";
+    ASSERT_TRUE(fs::create_directory("game-2.txt"));
+    EXPECT_ANY_THROW(KeepGame("game-2.txt", std::nullopt)) << "a folder where the game was";
+}
+
 // The one file that earlier versions kept is read too; what is set aside,
 // a link and a folder are not games of ours.
 TEST_F(KeptGamesTest, OurGamesNewestFirstAndNothingElse)

@@ -154,7 +154,7 @@ TEST_F(ToolProcessTest, SolutionFileIsCompleteWhenTheReaderOfStandardOutputHasGo
     ::close(ends[1]);
     EXPECT_TRUE(ended.Signal == SIGPIPE || ended.Status == ExitError) << ended.Status << " " << ended.Err;
 
-    EXPECT_TRUE(ReadPuzzleFile(Path("Solved.txt")).Puzzle->IsSolved());
+    EXPECT_TRUE(ReadPuzzleFile(Path("Solved.txt")).Puzzle().IsSolved());
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(ToolTest, SolvedGameFileCompletesWhenReplayed)
     EXPECT_EQ(Read(puzzle), before);
 
     const PuzzleFile game = ReadPuzzleFile(Path("Unique_.txt"));
-    const Board& board = *game.Puzzle;
+    const Board& board = game.Puzzle();
     EXPECT_TRUE(board.IsSolved());
     EXPECT_EQ(board.MoveCount, game.LoggedMoves);
     EXPECT_EQ(game.LoggedMoves, std::size_t(100 - GivenCount(board)));

@@ -40,7 +40,7 @@ TEST_F(AssistTest, AnAnswerThatCannotComeIsToldSo)
 
     Click(form->ButtonCheck);
     ChooseMenu(0);   // editing, with the clock left running
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->AssistTicket == 0; }, 10000)) << "the answer came";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->AssistAwaited(); }, 10000)) << "the answer came";
     EXPECT_EQ(form->LabelStatus->text(), QStringLiteral("解いている途中ではないので，答えを出すのをやめました．"));
 }
 

@@ -73,13 +73,13 @@ protected:
     // clock's time; false when none came in time.
     bool GenerateSmall()
     {
-        form->State.UnsavedChanges = false;
+        SaveAs("Saved.txt");   // nothing left unsaved
         Click(form->ButtonGenerate);
         Choose(form->RadioGroupSize, 0);
         const QDeadlineTimer deadline(60000);
-        while (form->GenerateTicket != 0 && !deadline.hasExpired())
+        while (form->Generating() && !deadline.hasExpired())
             QTest::qWait(5);
-        return form->GenerateTicket == 0 && form->State.UnsavedChanges;
+        return !form->Generating() && form->State().UnsavedChanges;
     }
 
     std::size_t LargestRoom()
@@ -108,7 +108,7 @@ TEST_F(ComposingTest, BoardDrawnByMouseIsSavedAsDrawn)
     GiveNumber(3, 4, 9);
     GiveNumber(5, 5, 7);
     GiveNumber(5, 5, 0);                         // the blank clears it again
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
 
     const std::string blank(19, ' ');
     std::string expected = "  10  10\r\n";
@@ -122,7 +122,7 @@ TEST_F(ComposingTest, BoardDrawnByMouseIsSavedAsDrawn)
         expected += (row < 10 ? "|" + blank + "|" : "+" + std::string(19, '-') + "+") + "\r\n";
     }
     EXPECT_EQ(SaveAs("Quorvantile010.txt"), expected);
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->State().UnsavedChanges);
 }
 
 TEST_F(ComposingTest, ExampleChangedByMouse)
@@ -139,10 +139,10 @@ TEST_F(ComposingTest, ExampleChangedByMouse)
 TEST_F(ComposingTest, PressesThatSwitchNothingStillMarkTheBoardChanged)
 {
     NewTenByTen();
-    form->State.UnsavedChanges = false;
+    SaveAs("Saved.txt");   // nothing left unsaved
     Stroke({{0, 1}});                            // a frame edge
     EXPECT_EQ(board().BoardGrid[0][1].Style, 2);
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
 
     // At a cell's centre the edge to its right is meant; in the last column that is the frame.
     ClickBoard(Qt::LeftButton, CellPixel(1, 1));
@@ -212,13 +212,13 @@ TEST_F(ComposingTest, DragsAndStrokesEndWhereverTheirButtonIsReleased)
 TEST_F(ComposingTest, SideButtonsDoNothing)
 {
     NewTenByTen();
-    form->State.UnsavedChanges = false;
+    SaveAs("Saved.txt");   // nothing left unsaved
     for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton}) {
         ClickBoard(button, NodePixel(1, 10));
         ClickBoard(button, CellPixel(2, 2));
     }
     EXPECT_EQ(board().BoardGrid[1][10].Style, 1);
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->State().UnsavedChanges);
     EXPECT_FALSE(form->RadioGroupKazu->isVisible());
 }
 
@@ -265,7 +265,7 @@ TEST_F(ComposingTest, NumberListClosesWhenTheBoardChanges)
     for (const auto& change : changes) {
         ClickBoard(Qt::RightButton, CellPixel(board().RowCount, board().ColCount));
         ASSERT_TRUE(form->RadioGroupKazu->isVisible());
-        form->State.UnsavedChanges = false;
+        SaveAs("Saved.txt");   // nothing left unsaved
         change();
         EXPECT_FALSE(form->RadioGroupKazu->isVisible());
     }
@@ -297,11 +297,11 @@ TEST_F(ComposingTest, AChoiceThatChangesNothingIsNoChange)
     for (const Case& c : {Case{"blank on an empty cell", 0, false}, Case{"3 on an empty cell", 3, true},
                           Case{"3 on a given 3", 3, false}, Case{"blank on a given 3", 0, true}}) {
         SettledVerdict();
-        form->State.UnsavedChanges = false;
+        SaveAs("Saved.txt");   // nothing left unsaved
         QCursor::setPos(0, 0);
         GiveNumber(2, 2, c.k);
         EXPECT_EQ(board().Cell(2, 2).Number, c.k) << c.what;
-        EXPECT_EQ(form->State.UnsavedChanges, c.changes) << c.what;
+        EXPECT_EQ(form->State().UnsavedChanges, c.changes) << c.what;
         EXPECT_EQ(Verdict() == QStringLiteral("検討中…"), c.changes) << c.what << ": weighed again only after a change";
         EXPECT_EQ(QCursor::pos(), form->BoardImageHost->mapToGlobal(CellPixel(2, 3))) << c.what;
     }
@@ -400,11 +400,11 @@ TEST_F(ComposingTest, DifferingCellsAndAProposedGiven)
     EXPECT_TRUE(proposal == QStringLiteral("(1, 3)に1を置く") || proposal == QStringLiteral("(1, 3)に3を置く"))
         << proposal.toStdString();
 
-    form->State.UnsavedChanges = false;
+    SaveAs("Saved.txt");   // nothing left unsaved
     Click(form->ButtonProposal);
     EXPECT_EQ(board().Cell(1, 3).Number, proposal.at(7).digitValue());
     EXPECT_FALSE(board().Cell(1, 3).Editable) << "a given, as the list places it";
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
     EXPECT_FALSE(form->Differences->isVisible()) << "the marks go with the change";
     EXPECT_FALSE(form->ButtonProposal->isVisible());
     EXPECT_TRUE(SettledVerdict().startsWith(QStringLiteral("唯一解")));
@@ -476,7 +476,7 @@ TEST_F(ComposingTest, GeneratedPuzzleOpensForEditing)
     ASSERT_EQ(board().RowCount, 17);
     EXPECT_EQ(board().ColCount, 17);
     EXPECT_EQ(board().AppMode, Mode::Edit);
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
     EXPECT_EQ(Solve(board()).Outcome, Verdict::Unique);
     EXPECT_EQ(SettledVerdict(), QStringLiteral("唯一解　中級\n（一列に並ぶ場所）"));
     // What was made is what the window shows.

@@ -64,7 +64,7 @@ TEST_F(FinishedGameTest, AResumedGameThatIsSolvedGoesNoFurther)
     // As an earlier version could leave it, written once the window has gone:
     // until then its saver may still be busy with the moves and the finish.
     // The folder is there only if a save came before the finish.
-    const std::string kept = CurrentGameText(board(), form->State, {});
+    const std::string kept = CurrentGameText(board(), form->State(), {});
     const std::filesystem::path path = form->GameInProgressPath();
     form.reset();
     std::filesystem::create_directories(path.parent_path());

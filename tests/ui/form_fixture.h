@@ -138,6 +138,15 @@ protected:
         QTest::mouseClick(form->BoardImageHost, button, keys, pixel);
     }
 
+    // Composing, a press on the frame switches no line but is a change, as
+    // every press on the board is.
+    void ChangeComposedBoard()
+    {
+        ChooseMenu(0);
+        ClickBoard(Qt::LeftButton, PixelAt(1 - board().ColCount, -board().RowCount));
+        ASSERT_TRUE(form->State().UnsavedChanges);
+    }
+
     TColor PixelColor(QPoint p) const { return form->BoardImage->Canvas().Pixel(p.x(), p.y()); }
 
     // Whether any pixel inside the cell has the colour (a digit's ink).

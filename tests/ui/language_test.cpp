@@ -114,7 +114,7 @@ protected:
     // that is not there: the question and the error as the window words them.
     std::pair<QString, QString> CloseQuestionAndOpenError()
     {
-        form->State.UnsavedChanges = true;
+        ChangeComposedBoard();
         boxes->confirmAnswers = {false};
         Click(form->ButtonClose);
         ChooseMenu(1);

@@ -19,7 +19,7 @@ TEST_F(PlayTest, TheClockStopsAtTheLargestTimeAGameFileHolds)
     for (const double seconds : {2.0, 3600.0, 1e12}) {
         now += seconds * Second;
         form->TimerTimer();
-        EXPECT_EQ(form->State.ElapsedSeconds, LargestTime) << seconds;
+        EXPECT_EQ(form->State().ElapsedSeconds, LargestTime) << seconds;
         EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("35791394分 7秒")) << seconds;
     }
     Type(1, 1, Qt::Key_1);
@@ -42,7 +42,7 @@ TEST_F(PlayTest, AClockSetBackShowsNoTimeBelowZero)
 {
     now -= 5 * Second;
     form->TimerTimer();
-    EXPECT_EQ(form->State.ElapsedSeconds, 0);
+    EXPECT_EQ(form->State().ElapsedSeconds, 0);
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分 0秒"));
 }
 

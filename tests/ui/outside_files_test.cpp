@@ -55,9 +55,9 @@ protected:
         EXPECT_EQ(board().MoveCount, 2);
         EXPECT_EQ(board().Cell(3, 4).Number, 1);
         EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   2分 5秒"));
-        EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+        EXPECT_EQ(form->State().PuzzleName, "Quorvantile7");
         EXPECT_TRUE(QFile::exists(Path("RecQuorvantile.txt")));
-        EXPECT_FALSE(form->State.UnsavedChanges);
+        EXPECT_FALSE(form->State().UnsavedChanges);
     }
 };
 
@@ -81,22 +81,21 @@ TEST_F(OutsideFilesTest, DroppedFileOpensAsTheGameOpenButtonOpensIt)
 
 TEST_F(OutsideFilesTest, UnsavedChangesAreAskedForAndCancelKeepsEverything)
 {
-    ChooseMenu(0);
-    form->State.UnsavedChanges = true;
+    ChangeComposedBoard();
     boxes->confirmAnswers = {false};
     EXPECT_TRUE(DropOnBoard(Files({Path("Quorvantile7.txt")})));
     EXPECT_EQ(log.confirmations, std::vector<QString>{QStringLiteral("保存してませんが，新しい問題を開きますか ? ")});
     EXPECT_EQ(form->RadioGroupMenu->ItemIndex(), 0);
     EXPECT_EQ(board().AppMode, Mode::Edit);
     EXPECT_EQ(board().RowCount, 17);
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
 
     boxes->confirmAnswers = {true};
     form->OpenFromOutside(Path("Quorvantile7.txt"));
     EXPECT_EQ(board().RowCount, 3);
     EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
     EXPECT_EQ(board().AppMode, Mode::Idle);
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->State().UnsavedChanges);
 }
 
 TEST_F(OutsideFilesTest, UnreadableFileShowsAnErrorAndKeepsTheBoard)

@@ -141,7 +141,7 @@ TEST_F(PlayTest, AGameEndedMidwayComesBackPausedWithItsMarks)
     EXPECT_EQ(EnabledButtons(), "New Open Start Continue SaveGame OpenGame");
     EXPECT_TRUE(form->PanelPuzzle->isVisible());
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   1分 5秒"));
-    EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+    EXPECT_EQ(form->State().PuzzleName, "Quorvantile7");
 
     Click(form->ButtonContinue);
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -211,7 +211,7 @@ TEST_F(AssistTest, AHintNamesTheCellTheNumberAndWhy)
     // A hint that comes back after the board has changed is dropped.
     Click(form->ButtonHint);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->AssistTicket == 0; }, 10000)) << "the answer came";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->AssistAwaited(); }, 10000)) << "the answer came";
     EXPECT_FALSE(form->LabelStatus->text().startsWith(QStringLiteral("ヒント：")));
     EXPECT_FALSE(CellShows(1, 1, HintInk));
 }

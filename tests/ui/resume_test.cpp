@@ -100,7 +100,7 @@ TEST_F(ResumeTest, AResumedGameIsAnUnsavedChange)
     PlayAndKeep(*form, *boxes);
     StartAgain({Answer::Yes});
     ExpectTheGameResumed();
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
 
     const struct {
         const char* command;
@@ -145,7 +145,7 @@ TEST_F(ResumeTest, OnlyDiscardLosesTheKeptGame)
     StartAgain({Answer::Later});
     EXPECT_EQ(log.questions, std::vector<QString>{ResumeQuestion});
     EXPECT_EQ(board().RowCount, 17) << "the sample, as at every start";
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->State().UnsavedChanges);
 
     StartAgain({Answer::Discard});
     EXPECT_EQ(log.questions.size(), 2u) << "kept for later, it is offered again";

@@ -84,8 +84,7 @@ TEST_F(ShareTest, CopyPutsThePuzzleAsItsFileHoldsItWithoutTheGame)
 
 TEST_F(ShareTest, PasteOpensAGameAsTheOpenButtonDoesAfterTheSameQuestion)
 {
-    ChooseMenu(0);
-    form->State.UnsavedChanges = true;
+    ChangeComposedBoard();
     const std::string before = PuzzleText(board(), 0, false);
     Clipboard().setText(QString::fromStdString("\xEF\xBB\xBF" + ExampleGame));
     boxes->confirmAnswers = {false};
@@ -100,14 +99,13 @@ TEST_F(ShareTest, PasteOpensAGameAsTheOpenButtonDoesAfterTheSameQuestion)
     EXPECT_EQ(form->RadioGroupMenu->ItemIndex(), 1);
     EXPECT_EQ(board().MoveCount, 2) << "the play log is replayed";
     EXPECT_EQ(EnabledButtons(), "New Open Start Continue OpenGame") << "as after a game is opened";
-    EXPECT_EQ(form->State.PuzzleName, "Quorvantile");
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_EQ(form->State().PuzzleName, "Quorvantile");
+    EXPECT_FALSE(form->State().UnsavedChanges);
 }
 
 TEST_F(ShareTest, TextThatIsNoPuzzleGetsTheReadersErrorAndChangesNothing)
 {
-    ChooseMenu(0);
-    form->State.UnsavedChanges = true;
+    ChangeComposedBoard();
     const std::string before = PuzzleText(board(), 0, false);
     struct Case {
         std::string text;
@@ -125,7 +123,7 @@ TEST_F(ShareTest, TextThatIsNoPuzzleGetsTheReadersErrorAndChangesNothing)
         EXPECT_TRUE(log.confirmations.empty()) << "no question for a text that cannot be opened";
         EXPECT_EQ(PuzzleText(board(), 0, false), before);
         EXPECT_EQ(board().AppMode, Mode::Edit);
-        EXPECT_TRUE(form->State.UnsavedChanges);
+        EXPECT_TRUE(form->State().UnsavedChanges);
     }
     log.errors.clear();
 }

@@ -73,7 +73,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->ButtonPath->isEnabled(); }, 60000));
         Click(form->ButtonPath);
         EXPECT_TRUE(form->PathSteps->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->PathTicket == 0; }, 60000)) << "the path came";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->PathAwaited(); }, 60000)) << "the path came";
         return form->PathSteps->findChild<QTreeWidget*>();
     }
 
@@ -259,7 +259,7 @@ TEST_F(SolvingPathTest, ClosedBeforeItsAnswerComesTheAnswerIsDropped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ButtonPath->isEnabled(); }, 60000));
     Click(form->ButtonPath);
     QTest::keyClick(form->PathSteps, Qt::Key_Escape);
-    EXPECT_EQ(form->PathTicket, 0u);
+    EXPECT_FALSE(form->PathAwaited());
     QTest::qWait(300);
     EXPECT_FALSE(form->PathSteps->isVisible());
     EXPECT_EQ(form->PathSteps->StepCount(), 0);
@@ -303,7 +303,7 @@ TEST_F(SolvingPathTest, ClosingRestoresTheBoardExactly)
         EXPECT_TRUE(form->Differences->Numbers().empty()) << how;
         EXPECT_TRUE(Pixels() == pixels) << how << ": every pixel as before";
         EXPECT_EQ(Numbers(), numbers) << how;
-        EXPECT_FALSE(form->State.UnsavedChanges) << how;
+        EXPECT_FALSE(form->State().UnsavedChanges) << how;
         EXPECT_TRUE(form->ButtonPath->isEnabled()) << how << ": to be opened again";
     }
 }
@@ -326,9 +326,9 @@ TEST_F(SolvingPathTest, ABoardChangeDropsThePath)
     GiveNumber(1, 3, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ButtonPath->isEnabled(); }, 60000));
     Click(form->ButtonPath);
-    ASSERT_NE(form->PathTicket, 0u);
+    ASSERT_TRUE(form->PathAwaited());
     GiveNumber(1, 3, 1);
-    EXPECT_EQ(form->PathTicket, 0u);
+    EXPECT_FALSE(form->PathAwaited());
     EXPECT_FALSE(form->PathSteps->isVisible());
     QTest::qWait(300);
     EXPECT_EQ(form->PathSteps->StepCount(), 0) << "the old answer is dropped";

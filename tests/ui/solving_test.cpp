@@ -51,7 +51,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(form->RadioGroupKazu->ItemCount(), 4);   // the blank and 1..3 of a room of three
     Choose(form->RadioGroupKazu, 1);
     EXPECT_EQ(board().Cell(1, 1).Number, 1);
-    EXPECT_TRUE(form->State.UnsavedChanges);   // a move through the list marks the game, as a click does
+    EXPECT_TRUE(form->State().UnsavedChanges);   // a move through the list marks the game, as a click does
     EXPECT_TRUE(form->ButtonUndo->isEnabled());
 
     ClickBoard(Qt::RightButton, CellPixel(3, 1));   // the given 1 chooses 1
@@ -59,7 +59,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_FALSE(form->RadioGroupKazu->isVisible());
     Place(2, 1);   // refused: a 1 above and below
     EXPECT_EQ(board().Cell(2, 1).Number, 0);
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
     Place(1, 4);
     EXPECT_EQ(board().Cell(1, 4).Number, 1);
     EXPECT_TRUE(CellShows(1, 4, clRed));
@@ -73,7 +73,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     Click(form->ButtonContinue);
     EXPECT_TRUE(form->ButtonUndo->isEnabled());
     Tick(12);
-    EXPECT_EQ(form->State.ElapsedSeconds, 42);
+    EXPECT_EQ(form->State().ElapsedSeconds, 42);
 
     ChooseAndPlace(2, 1, 3);
     ChooseAndPlace(3, 3, 3);
@@ -91,13 +91,13 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     EXPECT_EQ(EnabledButtons(), "New Open Start SaveGame OpenGame");
     EXPECT_FALSE(form->Timer->isActive());
     EXPECT_EQ(board().AppMode, Mode::Play);
-    EXPECT_EQ(form->State.BestTime, 42);
+    EXPECT_EQ(form->State().BestTime, 42);
     EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")),
               "MemoRecord\r\n" + RecordLine("Quorvantile7", 42, "2026/12/16") + "\r\n");
     const std::string answer = ReadFile(Path("Quorvantile7_Kotae.txt"));
     EXPECT_EQ(answer.substr(0, ExamplePuzzle.size()), ExamplePuzzle);
     EXPECT_EQ(answer.substr(ExamplePuzzle.size(), 9), "   9 42\r\n");
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->State().UnsavedChanges);
 
     // Taken back and put again: congratulated again, nothing stored again.
     const std::string records = ReadFile(Path("RecQuorvantile.txt"));
@@ -111,7 +111,7 @@ TEST_F(SolvingTest, SolvedByMouseAgainstTheClock)
     OpenGame("Quorvantile7_Kotae.txt");
     EXPECT_EQ(log.informations.size(), 3u);
     EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")), records);
-    EXPECT_EQ(form->State.BestTime, 42);
+    EXPECT_EQ(form->State().BestTime, 42);
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("0分42秒")));
 }
 
@@ -120,10 +120,10 @@ TEST_F(SolvingTest, AMoveThroughTheListIsAnUnsavedChange)
     Click(form->ButtonStart);
     ChooseAndPlace(2, 1, 1);   // refused: a given 1 right below
     EXPECT_EQ(board().Cell(2, 1).Number, 0);
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_FALSE(form->State().UnsavedChanges);
     ChooseAndPlace(1, 1, 1);
     EXPECT_EQ(board().Cell(1, 1).Number, 1);
-    EXPECT_TRUE(form->State.UnsavedChanges);
+    EXPECT_TRUE(form->State().UnsavedChanges);
 
     Click(form->ButtonPause);
     boxes->confirmAnswers = {false, false};
@@ -139,7 +139,7 @@ TEST_F(SolvingTest, StartAsksBeforeItThrowsUnsavedMovesAway)
     Click(form->ButtonStart);
     ChooseAndPlace(1, 1, 1);
     Place(1, 4);
-    ASSERT_TRUE(form->State.UnsavedChanges);
+    ASSERT_TRUE(form->State().UnsavedChanges);
     Click(form->ButtonPause);
 
     boxes->confirmAnswers = {false, true};
@@ -160,7 +160,7 @@ TEST_F(SolvingTest, ClockCountsFromStartTimeAndShowsWideMinutes)
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分 1秒"));
     now += 0.7 * Second;
     form->TimerTimer();   // 1.7 s: to the nearest second
-    EXPECT_EQ(form->State.ElapsedSeconds, 2);
+    EXPECT_EQ(form->State().ElapsedSeconds, 2);
     Click(form->ButtonPause);
     now += 1000 * Second;
     Click(form->ButtonContinue);

@@ -38,13 +38,10 @@ TEST_F(WindowTest, ClockAndTitleFieldsWidenForLargeNumbers)
         {600000, "10000分 0秒", "ソラネパズル　カルネド　　　     10000分 0秒"},
         {2147483647, "35791394分 7秒", "ソラネパズル　カルネド　　　  35791394分 7秒"},
     };
-    form->State.PuzzleName.clear();
     for (const Case& c : cases) {
         form->ShowClock(c.seconds);
         EXPECT_EQ(form->PanelTime->Caption().toStdString(), c.clock);
-        form->State.BestTime = c.seconds;
-        form->ShowTitle();
-        EXPECT_EQ(form->windowTitle().toStdString(), c.title);
+        EXPECT_EQ(TFormMain::TitleText({}, c.seconds).toStdString(), c.title);
     }
 }
 
@@ -62,7 +59,7 @@ TEST_F(WindowTest, StartsWithTheSampleAndNothingChosen)
     EXPECT_EQ(EnabledButtons(), "New Open Start OpenGame");
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   0分 0秒"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ソラネパズル　カルネド"));
-    EXPECT_EQ(form->State.BestTime, 0);
+    EXPECT_EQ(form->State().BestTime, 0);
     EXPECT_EQ(form->MemoSetsumei->document()->blockCount(), 33);
     EXPECT_EQ(form->MemoSetsumei->document()->findBlockByNumber(1).text(), QStringLiteral("  ソラネパズル　カルネド"));
     EXPECT_EQ(form->MemoSetsumei->document()->findBlockByNumber(32).text(), QStringLiteral(" "));
@@ -138,7 +135,7 @@ TEST_F(WindowTest, NewPuzzleOfEachSize)
         EXPECT_FALSE(form->RadioGroupSize->isVisible());
         EXPECT_EQ(board().RowCount, c.rows);
         EXPECT_EQ(board().ColCount, c.cols);
-        EXPECT_EQ(form->State.PuzzleName, c.name);
+        EXPECT_EQ(form->State().PuzzleName, c.name);
         EXPECT_EQ(form->windowTitle().toStdString(), NoRecordTitle(c.name));
         // The empty board: the frame at its corner, the board colour inside.
         EXPECT_EQ(PixelColor(CellPixel(c.rows, c.cols)), BoardColor) << c.name;
@@ -159,13 +156,13 @@ TEST_F(WindowTest, SavedPuzzleReopensForEditingAndForSolving)
     Choose(form->RadioGroupSize, 0);
     board().PlaceNumber(1, 1, 3);
     form->ToggleEdgeRun({2, 1}, {2, 19});
-    form->State.UnsavedChanges = true;
+    ChangeComposedBoard();
 
     boxes->fileAnswers.push_back(Path("Quorvantile001.txt"));
     Click(form->ButtonSave);
     EXPECT_EQ(ReadFile(Path("Quorvantile001.txt")), PuzzleText(board(), 0, false));
-    EXPECT_EQ(form->State.PuzzleName, "Quorvantile001");
-    EXPECT_FALSE(form->State.UnsavedChanges);
+    EXPECT_EQ(form->State().PuzzleName, "Quorvantile001");
+    EXPECT_FALSE(form->State().UnsavedChanges);
     const FileDialogSetup& save = log.saveDialogs.back();
     EXPECT_EQ(save.DefaultExt, QStringLiteral("txt"));
     EXPECT_EQ(save.InitialDir, QStringLiteral("."));
@@ -210,7 +207,7 @@ TEST_F(WindowTest, SavedGameKeepsItsMovesAndTime)
     boxes->fileAnswers.push_back(Path("Quorvantile7_.txt"));
     Click(form->ButtonSaveAll);
     EXPECT_EQ(log.saveDialogs.back().FileName, QStringLiteral("Quorvantile7_"));
-    EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+    EXPECT_EQ(form->State().PuzzleName, "Quorvantile7");
     EXPECT_EQ(ReadFile(Path("Quorvantile7_.txt")), ExamplePuzzle + "   2 125\r\n   1   1   1\r\n   3   4   1\r\n");
 
     Click(form->ButtonStart);   // saved, so no question
@@ -222,13 +219,12 @@ TEST_F(WindowTest, SavedGameKeepsItsMovesAndTime)
     EXPECT_EQ(board().MoveCount, 2);
     EXPECT_EQ(board().Cell(3, 4).Number, 1);
     EXPECT_EQ(form->PanelTime->Caption(), QStringLiteral("   2分 5秒"));
-    EXPECT_EQ(form->State.PuzzleName, "Quorvantile7");
+    EXPECT_EQ(form->State().PuzzleName, "Quorvantile7");
 }
 
 TEST_F(WindowTest, QuestionsBeforeUnsavedChangesAreLost)
 {
-    ChooseMenu(0);
-    form->State.UnsavedChanges = true;
+    ChangeComposedBoard();
 
     boxes->confirmAnswers = {false, true};
     Click(form->ButtonNew);
