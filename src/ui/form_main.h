@@ -247,6 +247,8 @@ public:
     bool AssistAwaited() const { return AssistTicket != 0; }
     bool Generating() const { return GenerateTicket != 0; }
     bool PathAwaited() const { return PathTicket != 0; }
+    // The two solutions the differences show, with several.
+    const std::vector<SolutionGrid>& ShownSolutions() const { return VerdictSolutions; }
     void StartGenerating(int sizeIndex);
     void ShowGenerated(std::uint64_t ticket, const MadePuzzle& made);
     // The size of the list of givens for a cell, from its room as drawn.
