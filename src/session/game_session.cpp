@@ -4,6 +4,7 @@
 #include "files/game_in_progress.h"
 #include "files/puzzle_naming.h"
 #include "files/puzzle_writer.h"
+#include "files/text_file.h"
 
 #include <algorithm>
 #include <utility>
@@ -185,6 +186,14 @@ bool GameSession::NameResumed(const std::string& name)
 void GameSession::LoadRecords()
 {
     qv::LoadRecords(state_);
+}
+
+OpenedText GameSession::ReadToOpen(const std::string& path, bool withLog)
+{
+    std::vector<std::string> lines = LoadTextLines(path);
+    LoadRecords();
+    PuzzleRead read = ReadPuzzleText(lines, withLog);
+    return {std::move(lines), std::move(read), path, true};
 }
 
 void GameSession::Name(const std::string& path)

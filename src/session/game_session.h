@@ -12,6 +12,7 @@
 #include "model/refusal.h"
 #include "session/game_clock.h"
 #include "session/game_phase.h"
+#include "session/opened_text.h"
 
 #include <cstdint>
 #include <memory>
@@ -103,6 +104,11 @@ public:
     bool NameResumed(const std::string& name);
     // The records file, read or created.
     void LoadRecords();
+    // A file to open: its lines, then the records, then what the lines
+    // hold, so that a text that does not read has still loaded the records,
+    // as opening always has. withLog reads the play log too, as the
+    // game-open button does.
+    OpenedText ReadToOpen(const std::string& path, bool withLog);
     // Names the puzzle after a path and looks up its best time.
     void Name(const std::string& path);
 

@@ -23,13 +23,6 @@ std::string PastedPuzzleName(const PuzzleRead& read)
 
 }  // namespace
 
-OpenedText ReadOpenedFile(const std::string& path, bool withLog)
-{
-    std::vector<std::string> lines = LoadTextLines(path);
-    PuzzleRead read = ReadPuzzleText(lines, withLog);
-    return {std::move(lines), std::move(read), path, true};
-}
-
 OpenedText ReadPastedText(const std::string& text)
 {
     std::vector<std::string> lines = PuzzleTextLines(text);

@@ -17,8 +17,6 @@ struct OpenedText {
     bool FromFile = false;
 };
 
-// withLog reads the play log too, as the game-open button does.
-OpenedText ReadOpenedFile(const std::string& path, bool withLog);
 // A pasted text is read as a game; with no file to be named after, it is
 // named as a new puzzle of its size is.
 OpenedText ReadPastedText(const std::string& text);

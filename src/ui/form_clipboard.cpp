@@ -45,6 +45,7 @@ void TFormMain::ActionPasteClick()
         RadioGroupMenu->SetItemIndex(1);
         RadioGroupMenuClick();
     }
+    session_->LoadRecords();
     OpenText(std::move(pasted), ButtonOpenAll->Tag);
 }
 

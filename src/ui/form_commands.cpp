@@ -103,12 +103,11 @@ void TFormMain::ButtonOpenClick(int tag)
 
 void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 {
-    OpenText(ReadOpenedFile(path.toStdString(), tag == 2), tag);
+    OpenText(session_->ReadToOpen(path.toStdString(), tag == 2), tag);
 }
 
 void TFormMain::OpenText(OpenedText text, int tag)
 {
-    session_->LoadRecords();
     ShowRead(text.Read);
     session_->Restart();
     session_->KeepLines(std::move(text.Lines));

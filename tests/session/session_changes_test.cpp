@@ -123,7 +123,7 @@ TEST_F(SessionChangesTest, AGameSavedWithMarksOpensWithThemAndNothingToSave)
     session.Save("Example_.txt", true);
 
     GameSession other{observer, calendar};
-    OpenedText text = ReadOpenedFile("Example_.txt", true);
+    OpenedText text = other.ReadToOpen("Example_.txt", true);
     ASSERT_TRUE(text.Read.Log);
     EXPECT_TRUE(text.FromFile);
     other.Open(text.Read);

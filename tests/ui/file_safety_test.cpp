@@ -54,6 +54,18 @@ TEST_F(FileSafetyTest, AFailedOpenDuringAGameLeavesTheOtherRecordsAlone)
               alpha + "\r\n" + RecordLine("Beta", 0, "2026/12/16") + "\r\n" + gamma + "\r\n");
 }
 
+// Opening loads the records (and makes their file) once the file's lines
+// are in, before they are read, so a text that is no puzzle does too.
+TEST_F(FileSafetyTest, ATextThatDoesNotReadStillLoadsTheRecords)
+{
+    WriteFile(Path("Bad.txt"), "   3   4\r\n+---+\r\n");
+    ChooseMenu(1);
+    OpenGame(Path("Bad.txt"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    log.errors.clear();
+    EXPECT_EQ(ReadFile(Path("RecQuorvantile.txt")), "MemoRecord\r\n");
+}
+
 TEST_F(FileSafetyTest, OpeningAFifoFailsAtOnceAndKeepsTheBoard)
 {
     ASSERT_EQ(::mkfifo(Path("fifo").toStdString().c_str(), 0644), 0);
