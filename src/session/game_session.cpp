@@ -272,14 +272,16 @@ bool GameSession::ToggleMark(int row, int col, int k)
     return history_->ToggleMark(row, col, k);
 }
 
-void GameSession::Undo()
+bool GameSession::Undo()
 {
     history_->Undo();
+    return clock_.Running() && board_->IsSolved();
 }
 
-void GameSession::Redo()
+bool GameSession::Redo()
 {
     history_->Redo();
+    return clock_.Running() && board_->IsSolved();
 }
 
 bool GameSession::Finish()

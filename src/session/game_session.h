@@ -133,8 +133,11 @@ public:
     // same number back: nothing when the cell holds it already.
     std::optional<Refusal> Type(int row, int col, int k);
     bool ToggleMark(int row, int col, int k);
-    void Undo();
-    void Redo();
+    // True when the step leaves the board solved while the clock runs: the
+    // game is then to be finished. With the clock stopped a solved game is
+    // over already.
+    bool Undo();
+    bool Redo();
     void MarkHelped() { helped_ = true; }
     // A placed number also takes its number off the marks around it.
     void SetAutoRemoval(bool on) { history_->AutoRemoval = on; }

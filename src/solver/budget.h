@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -23,6 +24,14 @@ struct SolveBudget {
     {
         return (Cancel != nullptr && Cancel->load(std::memory_order_relaxed)) ||
                (Deadline != Clock::time_point::max() && Clock::now() >= Deadline);
+    }
+
+    // The same budget, spent at the latest `limit` from now.
+    SolveBudget Within(Clock::duration limit) const
+    {
+        SolveBudget within = *this;
+        within.Deadline = std::min(Deadline, Clock::now() + limit);
+        return within;
     }
 
     void Report(SolveStage stage) const

@@ -13,8 +13,7 @@ constexpr std::chrono::seconds AssistTimeLimit{30};
 
 void WorkOutAssist(const AssistOrder& order, const SolveBudget& budget, const AssistWorker::Post& post)
 {
-    SolveBudget limited = budget;
-    limited.Deadline = SolveBudget::Clock::now() + AssistTimeLimit;
+    const SolveBudget limited = budget.Within(AssistTimeLimit);
     if (order.Check)
         post(CheckNumbers(order.Layout, order.Numbers, limited));
     else

@@ -46,11 +46,10 @@ void TFormMain::ButtonUndoClick()
     // finished game's undo is off.
     if (RefuseOnSolvedBoard() || !ButtonUndo->isEnabled())
         return;
-    session_->Undo();
+    // Taking back the move that spoilt a solved board solves it again.
+    const bool solved = session_->Undo();
     AfterPlayChange();
-    // Taking back the move that spoilt a solved board solves it again; with
-    // the clock stopped the game is already over.
-    if (session_->ClockRuns())
+    if (solved)
         CheckCompletion();
 }
 

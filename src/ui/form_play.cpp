@@ -131,9 +131,9 @@ void TFormMain::ButtonRedoClick()
     FlushWaitingKey();
     if (RefuseOnSolvedBoard() || !ButtonRedo->isEnabled())
         return;
-    session_->Redo();
+    const bool solved = session_->Redo();
     AfterPlayChange();
-    if (session_->ClockRuns())
+    if (solved)
         CheckCompletion();
 }
 

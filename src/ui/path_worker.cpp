@@ -14,8 +14,7 @@ constexpr std::chrono::seconds PathTimeLimit{60};
 
 void WorkOutPath(const Puzzle& puzzle, const SolveBudget& budget, const PathWorker::Post& post)
 {
-    SolveBudget limited = budget;
-    limited.Deadline = SolveBudget::Clock::now() + PathTimeLimit;
+    const SolveBudget limited = budget.Within(PathTimeLimit);
     SolvingPath path = PathOf(puzzle, limited);
     if (!budget.Spent())
         post(std::move(path));

@@ -22,13 +22,10 @@ constexpr std::chrono::seconds ProposalTimeLimit{5};
 void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBudget& budget,
                     const VerdictWorker::Post& post)
 {
-    SolveBudget limited = budget;
-    limited.Deadline = SolveBudget::Clock::now() + VerdictTimeLimit;
-    ComposingVerdict verdict{session.Solve(puzzle, limited), std::nullopt, std::nullopt, std::nullopt};
+    ComposingVerdict verdict{session.Solve(puzzle, budget.Within(VerdictTimeLimit)), std::nullopt, std::nullopt, std::nullopt};
     post(verdict);
     if (verdict.Result.Outcome == Verdict::Several && !budget.Spent()) {
-        limited.Deadline = SolveBudget::Clock::now() + ProposalTimeLimit;
-        verdict.Proposal = ProposeGiven(puzzle, verdict.Result.Solutions, limited);
+        verdict.Proposal = ProposeGiven(puzzle, verdict.Result.Solutions, budget.Within(ProposalTimeLimit));
         if (budget.Spent())
             return;
         post(verdict);
@@ -43,8 +40,7 @@ void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBu
         post(std::move(verdict));
     }
     // Until the next stroke cancels it.
-    limited.Deadline = SolveBudget::Clock::now() + PrepareTimeLimit;
-    session.Prepare(puzzle, limited);
+    session.Prepare(puzzle, budget.Within(PrepareTimeLimit));
 }
 
 VerdictWorker::Job VerdictJob()

@@ -233,6 +233,22 @@ TEST_F(GameSessionTest, TheQuestionsOfAGameOnItsWay)
     EXPECT_FALSE(session.SolvedWhileRunning()) << "finished, the clock stopped";
 }
 
+// A game played on after it was solved (as earlier versions let it):
+// the step back to the solution finishes it while the clock runs only.
+TEST_F(GameSessionTest, AStepBackToTheSolutionIsToBeFinishedWhileTheClockRuns)
+{
+    Read(ExampleLines);
+    session.Start();
+    SolveExample();
+    ASSERT_FALSE(session.Place(1, 4, 0).Refused());
+    EXPECT_TRUE(session.Undo());
+    EXPECT_FALSE(session.Undo()) << "no longer solved";
+    EXPECT_TRUE(session.Redo());
+    ASSERT_TRUE(session.Finish());
+    EXPECT_FALSE(session.Undo()) << "the clock stopped";
+    EXPECT_FALSE(session.Redo()) << "the clock stopped, though solved again";
+}
+
 TEST_F(GameSessionTest, ComposingTogglesLinesAndCountsOnlyGivensThatChange)
 {
     Read(ExampleLines);
