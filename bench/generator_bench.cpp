@@ -57,9 +57,7 @@ BENCHMARK_CAPTURE(Generate, 31x45_expert, 31, 45, Grade::Expert)->Unit(benchmark
 // solutions found differ, with the first one's number.
 qv::ProposedGiven FirstDifference(const qv::Puzzle&, const std::vector<qv::SolutionGrid>& found)
 {
-    const auto& first = found[0].Numbers;
-    const int cell = int(std::ranges::mismatch(first, found[1].Numbers).in1 - first.begin());
-    return {cell, first[cell]};
+    return qv::FirstDifference(found);
 }
 
 // Proposals taken one after another, from generated 17 x 17 puzzles thinned

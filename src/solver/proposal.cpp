@@ -83,14 +83,18 @@ std::vector<int> CellsInDoubt(const std::vector<std::uint16_t>& seen)
 
 }  // namespace
 
+ProposedGiven FirstDifference(const std::vector<SolutionGrid>& found)
+{
+    const Numbers& first = found.at(0).Numbers;
+    const int cell = int(std::ranges::mismatch(first, found.at(1).Numbers).in1 - first.begin());
+    return {cell, first.at(std::size_t(cell))};
+}
+
 // The deductions rank the placements cheaply; the SAT solver then counts,
 // for the best few, the cells still in doubt after each, and the fewest win.
 ProposedGiven ProposeGiven(const Puzzle& puzzle, const std::vector<SolutionGrid>& found, const SolveBudget& budget)
 {
-    const Numbers& first = found.at(0).Numbers;
-    const Numbers& second = found.at(1).Numbers;
-    const int fallback = int(std::ranges::mismatch(first, second).in1 - first.begin());
-    ProposedGiven best{fallback, first.at(std::size_t(fallback))};
+    ProposedGiven best = FirstDifference(found);
 
     Stepper stepper(puzzle, Stepper::TrialHardest);
     stepper.SetBudget(budget);

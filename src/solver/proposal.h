@@ -14,6 +14,10 @@ struct ProposedGiven {
     int Number = 0;
 };
 
+// The first cell, in reading order, where the first two of `found` differ,
+// with its number in the first: what a proposal falls back to.
+ProposedGiven FirstDifference(const std::vector<SolutionGrid>& found);
+
 // The given, taken from one of the puzzle's solutions, that rules out the
 // most: the cells where solutions differ are found with a SAT solver, and of
 // the numbers they hold, the one after which the deductions decide most of

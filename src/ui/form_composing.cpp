@@ -128,7 +128,6 @@ void TFormMain::RequestVerdict()
     GenerateWork->Cancel();
     GenerateTicket = 0;
     VerdictSolutions.clear();
-    VerdictProposal.reset();
     ButtonDiffer->setEnabled(false);
     ButtonProposal->hide();
     Differences->Clear();
@@ -153,7 +152,7 @@ void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdic
     OfferPath(verdict);
     if (verdict.Result.Outcome == Verdict::Several) {
         VerdictSolutions = verdict.Result.Solutions;
-        VerdictProposal = verdict.Proposal;
+        Proposal = verdict.Proposal.value_or(FirstDifference(VerdictSolutions));
         ButtonDiffer->setEnabled(true);
         if (ButtonProposal->isVisible())
             ShowProposal();
@@ -169,27 +168,26 @@ void TFormMain::ButtonDifferClick()
         for (int c = 1; c <= one.Cols; ++c)
             if (one.At(r, c) != other.At(r, c))
                 cells.push_back({std::uint8_t(r), std::uint8_t(c)});
-    // Until the worker has weighed a better one, the first cell that differs.
-    ProposedCell = cells.front();
-    ProposedNumber = one.At(ProposedCell.Row, ProposedCell.Col);
     Differences->Show(std::move(cells));
     ShowProposal();
 }
 
+CellPos TFormMain::ProposedCell() const
+{
+    const int cols = Model().ColCount;
+    return {std::uint8_t(Proposal.Cell / cols + 1), std::uint8_t(Proposal.Cell % cols + 1)};
+}
+
 void TFormMain::ShowProposal()
 {
-    if (VerdictProposal) {
-        const int cols = Model().ColCount;
-        ProposedCell = {std::uint8_t(VerdictProposal->Cell / cols + 1), std::uint8_t(VerdictProposal->Cell % cols + 1)};
-        ProposedNumber = VerdictProposal->Number;
-    }
-    ButtonProposal->setText(tr("%1に%2を置く").arg(CellText(ProposedCell)).arg(ProposedNumber));
+    ButtonProposal->setText(tr("%1に%2を置く").arg(CellText(ProposedCell())).arg(Proposal.Number));
     ButtonProposal->show();
 }
 
 void TFormMain::ButtonProposalClick()
 {
-    PlaceGiven(ProposedCell.Row, ProposedCell.Col, ProposedNumber);
+    const CellPos cell = ProposedCell();
+    PlaceGiven(cell.Row, cell.Col, Proposal.Number);
 }
 
 void TFormMain::PlaceGiven(int row, int col, int k)

@@ -208,9 +208,9 @@ public:
     DifferenceOverlay* Differences = nullptr;
 private:
     std::vector<SolutionGrid> VerdictSolutions;   // two, when there are several
-    std::optional<ProposedGiven> VerdictProposal;   // once weighed
-    CellPos ProposedCell;
-    int ProposedNumber = 0;
+    // With several solutions, the given the proposal places: the one
+    // weighed, or until then the first cell where the two differ.
+    ProposedGiven Proposal;
     std::unique_ptr<VerdictWorker> VerdictWork;
     std::uint64_t VerdictTicket = 0;
 public:
@@ -220,6 +220,7 @@ public:
     // Where two solutions differ, and a given from one of them.
     void ButtonDifferClick();
     void ShowProposal();
+    CellPos ProposedCell() const;
     void ButtonProposalClick();
     // A given placed in edit mode, by the list or by the proposal.
     void PlaceGiven(int row, int col, int k);
