@@ -40,13 +40,8 @@ void Stepper::Clear()
     for (WorkQueue& queue : rooms_)
         queue.Reset(puzzle_.Rooms.size());
     countingDirty_ = 0;
-    for (const bool columns : {false, true}) {
-        const int lines = columns ? puzzle_.Cols : puzzle_.Rows;
-        lineDirty_[columns].assign(std::size_t(lines), NumberSet::Range(MaxNumber).Bits());
-        for (std::vector<int>& capacity : lineCapacity_[columns])
-            capacity.assign(std::size_t(lines), 0);
-        capacityTotal_[columns].fill(0);
-    }
+    if (hardest_ >= Technique::Counting)
+        ResetLineCapacities();
     trialNext_ = 0;
     trialQuiet_ = 0;
     failed_ = false;

@@ -114,6 +114,8 @@ private:
     // from each cell on) into lineBefore_ and lineAfter_; the rooms with a
     // place on the line.
     int LinePlaces(int k, bool columns, int line, bool after);
+    // Every line to be counted afresh.
+    void ResetLineCapacities();
     // The places of `numbers` on the row and column of `cell` changed.
     void LinesChanged(int cell, std::uint16_t numbers);
     Found FindTrial();

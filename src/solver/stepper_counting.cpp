@@ -7,6 +7,7 @@
 #include "solver/stepper.h"
 
 #include "model/board.h"
+#include "model/number_set.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,8 +32,24 @@ Stepper::Found Stepper::FindCounting()
     return Found::Nothing;
 }
 
+void Stepper::ResetLineCapacities()
+{
+    for (const bool columns : {false, true}) {
+        const int lines = columns ? puzzle_.Cols : puzzle_.Rows;
+        lineDirty_[columns].assign(std::size_t(lines), NumberSet::Range(MaxNumber).Bits());
+        for (std::vector<int>& capacity : lineCapacity_[columns])
+            capacity.assign(std::size_t(lines), 0);
+        capacityTotal_[columns].fill(0);
+    }
+    roomMark_.assign(puzzle_.Rooms.size(), 0);
+}
+
 void Stepper::LinesChanged(int cell, std::uint16_t numbers)
 {
+    // Below counting nothing reads the lines; a trial lowers the deductions
+    // both while it narrows and while it puts back, so the lines stay true.
+    if (hardest_ < Technique::Counting)
+        return;
     lineDirty_[0][std::size_t(cell / puzzle_.Cols)] |= numbers;
     lineDirty_[1][std::size_t(cell % puzzle_.Cols)] |= numbers;
 }
@@ -47,8 +64,6 @@ int Stepper::LinePlaces(int k, bool columns, int line, bool after)
     // lineAfter_[i + k + 1] after it.
     std::vector<int>& most = lineBefore_;
     most.assign(std::size_t(length + 1), 0);
-    if (roomMark_.size() != puzzle_.Rooms.size())
-        roomMark_.assign(puzzle_.Rooms.size(), 0);
     ++roomStamp_;
     int rooms = 0;
     for (int i = 0; i < length; ++i) {
