@@ -67,14 +67,9 @@ bool TakeKeptGame(const std::string& path, const std::string& ownPath)
     return !error;
 }
 
-std::string SetAsidePath(const std::string& path)
-{
-    return path + ".bad";
-}
-
 std::string SetAside(const std::string& path)
 {
-    const std::string aside = SetAsidePath(path);
+    const std::string aside = path + ".bad";
     std::error_code ignored;
     std::filesystem::rename(path, aside, ignored);
     return aside;

@@ -36,10 +36,8 @@ GameInProgress ReadKeptGame(const std::string& path);
 // when another window took it first.
 bool TakeKeptGame(const std::string& path, const std::string& ownPath);
 
-// Where a kept game that cannot be read is set aside, so that it is not
-// offered again and nothing is lost.
-std::string SetAsidePath(const std::string& path);
-// Moves it there, as well as it can, and says where.
+// Sets a kept game that cannot be read aside, as well as it can, so that
+// it is not offered again and nothing is lost; says where.
 std::string SetAside(const std::string& path);
 
 // A kept game the player gave up; a file gone already is no error.

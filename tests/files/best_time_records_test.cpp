@@ -6,7 +6,6 @@
 #include "files/text_file.h"
 #include "model/errors.h"
 #include "model/board_fixture.h"
-#include "model/board_fixture.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>

@@ -96,8 +96,9 @@ TEST_F(MarksFileTest, AHelpedGameIsKeptHelpedWithOrWithoutMarks)
 // still read.
 TEST_F(MarksFileTest, AMarksFileReadsAsItWasAlwaysWritten)
 {
-    const std::string fingerprint = GameFingerprint(JoinLines(gameLines));
-    EXPECT_EQ(fingerprint, GameFingerprint("   2   3\r\ngame text\r\n"));
+    // FNV-1a of the game's text, as earlier versions wrote it.
+    const std::string fingerprint = "67C74DCE22F557D9";
+    ASSERT_EQ(JoinLines(gameLines), "   2   3\r\ngame text\r\n");
     SaveTextLines("g.txt.marks", {"Quorvantile pencil marks 1", "game " + fingerprint, "helped", "1 1 12", "2 2 2"});
     const GameNotes back = ReadMarksFile("g.txt", gameLines);
     EXPECT_TRUE(back.Helped);

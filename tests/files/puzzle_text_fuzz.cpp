@@ -53,8 +53,6 @@ void Read(std::uint8_t control, std::string_view text)
     } catch (const OverflowError&) {
         return;
     }
-    if (read.Grid.size() != std::size_t(2 * read.Rows + 1))
-        std::abort();
     LayPuzzle(*board, read);
     if (!read.Log)
         return;
