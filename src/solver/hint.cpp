@@ -33,10 +33,7 @@ Solution SolutionOf(const Puzzle& puzzle, const SolveBudget& budget)
     case StepOutcome::Stuck: break;
     }
     if (stepper.Solved()) {
-        Solution solution{Verdict::Unique, std::vector<std::uint8_t>(stepper.State().size())};
-        std::ranges::transform(stepper.State(), solution.Numbers.begin(),
-                               [](std::uint16_t options) { return std::uint8_t(std::countr_zero(options)); });
-        return solution;
+        return {Verdict::Unique, NumbersOf(stepper.State())};
     }
     SolveResult solved = Solve(puzzle, DefaultSolutionLimit, budget);
     if (solved.Outcome != Verdict::Unique)

@@ -28,12 +28,6 @@ struct Choice {
     int Decided = 0;    // cells in doubt that the deductions then decide
 };
 
-Numbers NumbersOf(const Candidates& solution)
-{
-    Numbers numbers(solution.size());
-    std::ranges::transform(solution, numbers.begin(), [](std::uint16_t bits) { return std::countr_zero(bits); });
-    return numbers;
-}
 
 // Solutions, from `solutions` on, that between them differ from the first
 // in every cell where one can: a cell not yet seen to differ is asked to,

@@ -19,10 +19,7 @@ namespace {
 
 SolutionGrid GridOf(const Puzzle& puzzle, const Candidates& solution)
 {
-    SolutionGrid grid{puzzle.Rows, puzzle.Cols, std::vector<std::uint8_t>(solution.size())};
-    std::ranges::transform(solution, grid.Numbers.begin(),
-                           [](std::uint16_t options) { return std::uint8_t(std::countr_zero(options)); });
-    return grid;
+    return {puzzle.Rows, puzzle.Cols, NumbersOf(solution)};
 }
 
 constexpr std::size_t KeptSolutions = 2;

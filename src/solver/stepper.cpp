@@ -18,6 +18,20 @@ std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
 
 }  // namespace
 
+std::vector<std::uint8_t> NumbersOf(const Candidates& decided)
+{
+    std::vector<std::uint8_t> numbers(decided.size());
+    std::ranges::transform(decided, numbers.begin(), [](std::uint16_t options) { return std::uint8_t(std::countr_zero(options)); });
+    return numbers;
+}
+
+Candidates CandidatesOf(const std::vector<std::uint8_t>& numbers)
+{
+    Candidates candidates(numbers.size());
+    std::ranges::transform(numbers, candidates.begin(), Bit);
+    return candidates;
+}
+
 Stepper::Stepper(const Puzzle& puzzle, Technique hardest)
     : puzzle_(puzzle), hardest_(std::max(hardest, Technique::OnlyNumber)), roomsNeeding_(MaxNumber + 1, 0)
 {

@@ -16,6 +16,10 @@ namespace qv {
 // cell is decided.
 using Candidates = std::vector<std::uint16_t>;
 
+// The numbers of cells each decided, and the candidates of numbers.
+std::vector<std::uint8_t> NumbersOf(const Candidates& decided);
+Candidates CandidatesOf(const std::vector<std::uint8_t>& numbers);
+
 enum class StepOutcome : std::uint8_t { Progress, Stuck, Contradiction, Stopped };
 
 // The one engine of deductions: it narrows candidates step by step, each

@@ -9,17 +9,6 @@
 
 namespace qv {
 
-namespace {
-
-Candidates CandidatesOf(const SolutionGrid& grid)
-{
-    Candidates solution(grid.Numbers.size());
-    std::ranges::transform(grid.Numbers, solution.begin(), [](std::uint8_t k) { return std::uint16_t(1u << k); });
-    return solution;
-}
-
-}  // namespace
-
 std::vector<Candidates> VerdictSession::Fitting(const Puzzle& puzzle) const
 {
     std::vector<Candidates> known;
@@ -41,7 +30,8 @@ SolveResult VerdictSession::Solve(const Puzzle& puzzle, const SolveBudget& budge
     // takes its change back.
     if (!result.Solutions.empty()) {
         kept_.clear();
-        std::ranges::transform(result.Solutions, std::back_inserter(kept_), CandidatesOf);
+        std::ranges::transform(result.Solutions, std::back_inserter(kept_),
+                               [](const SolutionGrid& grid) { return CandidatesOf(grid.Numbers); });
     }
     return result;
 }
