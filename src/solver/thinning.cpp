@@ -13,6 +13,14 @@ namespace qv {
 
 namespace {
 
+// Whether `cell` lies in rows top..bottom - 1 and columns left..right - 1.
+bool InRectangle(const Puzzle& puzzle, int cell, int top, int left, int bottom, int right)
+{
+    const int row = cell / puzzle.Cols;
+    const int col = cell % puzzle.Cols;
+    return row >= top && row < bottom && col >= left && col < right;
+}
+
 // Tiles in which givens are first chosen, and the margin around each that
 // keeps the solution's numbers.
 constexpr int TileSide = 12;
@@ -128,8 +136,7 @@ bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const 
             tile.clear();
             for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
                 const int outer = window.Outer[inner];
-                if (outer / puzzle.Cols >= top && outer / puzzle.Cols < top + NearTile && outer % puzzle.Cols >= left &&
-                    outer % puzzle.Cols < left + NearTile)
+                if (InRectangle(puzzle, outer, top, left, top + NearTile, left + NearTile))
                     tile.push_back(int(inner));
             }
             std::ranges::sort(tile, {}, [&](int inner) { return rank[std::size_t(window.Outer[inner])]; });
@@ -168,8 +175,7 @@ bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budg
             Candidates near(window.Outer.size());
             for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
                 const int outer = window.Outer[inner];
-                const bool inTile = outer / puzzle.Cols >= top && outer / puzzle.Cols < top + TileSide &&
-                                    outer % puzzle.Cols >= left && outer % puzzle.Cols < left + TileSide;
+                const bool inTile = InRectangle(puzzle, outer, top, left, top + TileSide, left + TileSide);
                 near[inner] = solution[outer];
                 candidates[inner] = inTile && puzzle.Givens[outer] == 0 ? AnyNumberOf(puzzle, outer) : solution[outer];
             }
@@ -216,10 +222,7 @@ bool BoardThinning::DiffersNearby(int cell, int number)
     const int bottom = std::min(puzzle_.Rows, row + LocalReach + 1);
     const int right = std::min(puzzle_.Cols, col + LocalReach + 1);
     const Window window = WindowOf(puzzle_, top, left, bottom, right);
-    const auto inside = [&](int at) {
-        return at / puzzle_.Cols >= top && at / puzzle_.Cols < bottom && at % puzzle_.Cols >= left &&
-               at % puzzle_.Cols < right;
-    };
+    const auto inside = [&](int at) { return InRectangle(puzzle_, at, top, left, bottom, right); };
     const auto held = [&](int at) { return std::countr_zero(solution_[at]); };
     Candidates candidates(window.Outer.size());
     for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
