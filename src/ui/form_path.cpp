@@ -16,36 +16,34 @@ namespace qv {
 
 namespace {
 
-QString Text(const char* japanese) { return QCoreApplication::translate("SolvingPath", japanese); }
-
 QString EndNote(const SolvingPath& path, int cols)
 {
     switch (path.End) {
     case StepOutcome::Stuck:
         if (path.Finished())
-            return Text(QT_TRANSLATE_NOOP("SolvingPath", "%1手で解けます．")).arg(path.Steps.size());
-        return Text(QT_TRANSLATE_NOOP("SolvingPath", "この先は規則だけでは決まらず，探索が要ります．"));
+            return PathText(QT_TRANSLATE_NOOP("SolvingPath", "%1手で解けます．")).arg(path.Steps.size());
+        return PathText(QT_TRANSLATE_NOOP("SolvingPath", "この先は規則だけでは決まらず，探索が要ります．"));
     case StepOutcome::Contradiction:
         return QString::fromStdString(ConflictText(path.Failure, cols, SentenceLanguage()));
     case StepOutcome::Stopped:
     case StepOutcome::Progress:
         break;
     }
-    return Text(QT_TRANSLATE_NOOP("SolvingPath", "時間内に解き方が求まりませんでした．"));
+    return PathText(QT_TRANSLATE_NOOP("SolvingPath", "時間内に解き方が求まりませんでした．"));
 }
 
 }  // namespace
 
 void TFormMain::BuildPathControl()
 {
-    ButtonPath = new TButton(Text(QT_TRANSLATE_NOOP("SolvingPath", "解き方")), PanelVerdict);
+    ButtonPath = new TButton(PathText(QT_TRANSLATE_NOOP("SolvingPath", "解き方")), PanelVerdict);
     // The proposed given, offered only when there are several solutions,
     // covers it in the same place; the verdict panel has no other room on
     // a 1280 x 800 screen.
     ButtonPath->setGeometry(ButtonProposal->geometry());
     ButtonPath->stackUnder(ButtonProposal);
     ButtonPath->setEnabled(false);
-    ButtonPath->setToolTip(Text(
+    ButtonPath->setToolTip(PathText(
         QT_TRANSLATE_NOOP("SolvingPath", "唯一解の問題を規則で一手ずつ解く道筋を一覧にし，選んだ手を盤に囲んで示す．問題は変わらない．")));
     connect(ButtonPath, &QAbstractButton::clicked, this, [this] { Guard([this] { ButtonPathClick(); }); });
     PathSteps = new PathList(this);

@@ -10,9 +10,9 @@
 
 namespace qv {
 
-namespace {
+QString PathText(const char* japanese) { return QCoreApplication::translate("SolvingPath", japanese); }
 
-QString Text(const char* japanese) { return QCoreApplication::translate("SolvingPath", japanese); }
+namespace {
 
 enum Column { NumberColumn, TechniqueColumn, SentenceColumn };
 
@@ -34,29 +34,29 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 
 PathList::PathList(QWidget* window) : QDialog(window, Qt::Tool)
 {
-    setWindowTitle(Text(QT_TRANSLATE_NOOP("SolvingPath", "解き方")));
+    setWindowTitle(PathText(QT_TRANSLATE_NOOP("SolvingPath", "解き方")));
     setModal(false);
     resize(FirstSize);
     steps_ = new QTreeWidget(this);
     steps_->setColumnCount(3);
-    steps_->setHeaderLabels({Text(QT_TRANSLATE_NOOP("SolvingPath", "手")), Text(QT_TRANSLATE_NOOP("SolvingPath", "技法")),
-                             Text(QT_TRANSLATE_NOOP("SolvingPath", "決まること"))});
+    steps_->setHeaderLabels({PathText(QT_TRANSLATE_NOOP("SolvingPath", "手")), PathText(QT_TRANSLATE_NOOP("SolvingPath", "技法")),
+                             PathText(QT_TRANSLATE_NOOP("SolvingPath", "決まること"))});
     steps_->setRootIsDecorated(false);
     steps_->setUniformRowHeights(true);
     steps_->setAllColumnsShowFocus(true);
     steps_->setColumnWidth(NumberColumn, NumberWidth);
     steps_->setColumnWidth(TechniqueColumn, TechniqueWidth);
     steps_->header()->setStretchLastSection(true);
-    steps_->setToolTip(Text(QT_TRANSLATE_NOOP("SolvingPath", "一行が一手．行をクリックするか上下の矢印キーで選ぶと，盤にその手が囲まれる．")));
+    steps_->setToolTip(PathText(QT_TRANSLATE_NOOP("SolvingPath", "一行が一手．行をクリックするか上下の矢印キーで選ぶと，盤にその手が囲まれる．")));
     sentence_ = new QLabel(this);
     sentence_->setWordWrap(true);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_ = new QLabel(this);
     note_->setWordWrap(true);
-    previous_ = Button(Text(QT_TRANSLATE_NOOP("SolvingPath", "前へ")), Text(QT_TRANSLATE_NOOP("SolvingPath", "一つ前の手を示す（↑）．")), this);
-    next_ = Button(Text(QT_TRANSLATE_NOOP("SolvingPath", "次へ")), Text(QT_TRANSLATE_NOOP("SolvingPath", "次の手を示す（↓）．")), this);
-    QPushButton* close = Button(Text(QT_TRANSLATE_NOOP("SolvingPath", "閉じる")),
-                                Text(QT_TRANSLATE_NOOP("SolvingPath", "一覧を閉じ，盤を元の表示に戻す（Esc）．")), this);
+    previous_ = Button(PathText(QT_TRANSLATE_NOOP("SolvingPath", "前へ")), PathText(QT_TRANSLATE_NOOP("SolvingPath", "一つ前の手を示す（↑）．")), this);
+    next_ = Button(PathText(QT_TRANSLATE_NOOP("SolvingPath", "次へ")), PathText(QT_TRANSLATE_NOOP("SolvingPath", "次の手を示す（↓）．")), this);
+    QPushButton* close = Button(PathText(QT_TRANSLATE_NOOP("SolvingPath", "閉じる")),
+                                PathText(QT_TRANSLATE_NOOP("SolvingPath", "一覧を閉じ，盤を元の表示に戻す（Esc）．")), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(note_, 1);
     for (QPushButton* button : {previous_, next_, close})
@@ -80,7 +80,7 @@ PathList::PathList(QWidget* window) : QDialog(window, Qt::Tool)
 void PathList::Wait()
 {
     steps_->clear();
-    note_->setText(Text(QT_TRANSLATE_NOOP("SolvingPath", "解き方を検討中…")));
+    note_->setText(PathText(QT_TRANSLATE_NOOP("SolvingPath", "解き方を検討中…")));
     UpdateButtons();
 }
 

@@ -11,6 +11,9 @@ class QTreeWidget;
 
 namespace qv {
 
+// A text of the solving path's, in the window's language.
+QString PathText(const char* japanese);
+
 // One line of a solving path: its technique and its sentence.
 struct PathLine {
     QString Technique;
