@@ -86,13 +86,7 @@ void TFormMain::BuildVerdictPanel()
     connect(ButtonDiffer, &QAbstractButton::clicked, this, [this] { ButtonDifferClick(); });
     connect(ButtonProposal, &QAbstractButton::clicked, this, [this] { ButtonProposalClick(); });
     PanelVerdict->hide();
-    Differences = new DifferenceOverlay(BoardImageHost, [this](CellPos cell) {
-        const double x = 2.0 * cell.Col - 1 - Model().ColCount;
-        const double y = 2.0 * cell.Row - 1 - Model().RowCount;
-        const TPoint from = BoardImage->WorldToPixel(x - 1, y - 1);
-        const TPoint to = BoardImage->WorldToPixel(x + 1, y + 1);
-        return QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-    });
+    Differences = new DifferenceOverlay(BoardImageHost, [this](CellPos cell) { return CellPixels(cell); });
     // Below the edit panel, which shows at the same times.
     auto* column = static_cast<QVBoxLayout*>(PanelMain->layout());
     column->insertWidget(column->indexOf(PanelMondai) + 1, PanelVerdict);
@@ -157,6 +151,14 @@ void TFormMain::ShowVerdict(std::uint64_t ticket, const ComposingVerdict& verdic
         if (ButtonProposal->isVisible())
             ShowProposal();
     }
+}
+
+QRect TFormMain::CellPixels(CellPos cell) const
+{
+    const WorldPoint centre = CellCentre(Model(), cell);
+    const TPoint from = BoardImage->WorldToPixel(centre.X - 1, centre.Y - 1);
+    const TPoint to = BoardImage->WorldToPixel(centre.X + 1, centre.Y + 1);
+    return QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
 }
 
 void TFormMain::ButtonDifferClick()

@@ -220,6 +220,8 @@ public:
     // Where two solutions differ, and a given from one of them.
     void ButtonDifferClick();
     void ShowProposal();
+    // Where a cell lies on the board's image.
+    QRect CellPixels(CellPos cell) const;
     CellPos ProposedCell() const;
     void ButtonProposalClick();
     // A given placed in edit mode, by the list or by the proposal.

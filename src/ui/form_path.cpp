@@ -118,21 +118,13 @@ void TFormMain::ShowPathStep(int step)
 void TFormMain::FollowPathStep(const std::vector<CellPos>& cells)
 {
     const QRect image(0, 0, BoardImage->Width(), BoardImage->Height());
-    const auto centre = [this](CellPos cell) {
-        return std::pair(2.0 * cell.Col - 1 - Model().ColCount, 2.0 * cell.Row - 1 - Model().RowCount);
-    };
-    const auto inView = [&](CellPos cell) {
-        const auto [x, y] = centre(cell);
-        const TPoint from = BoardImage->WorldToPixel(x - 1, y - 1);
-        const TPoint to = BoardImage->WorldToPixel(x + 1, y + 1);
-        return image.contains(QRect(QPoint(from.X, from.Y), QPoint(to.X, to.Y)).normalized());
-    };
+    const auto inView = [&](CellPos cell) { return image.contains(CellPixels(cell).normalized()); };
     if (cells.empty() || std::ranges::any_of(cells, inView))
         return;
     if (!PathViewFrom)
         PathViewFrom = TPoint{BoardImage->OriginX, BoardImage->OriginY};
-    const auto [x, y] = centre(cells.front());
-    view_->PanTo(x, y);
+    const WorldPoint centre = CellCentre(Model(), cells.front());
+    view_->PanTo(centre.X, centre.Y);
     DrawBoard();
     PathViewTo = {BoardImage->OriginX, BoardImage->OriginY};
 }

@@ -25,6 +25,11 @@ NodePos CellAtPoint(const Board& board, WorldPoint p)
     return {RoundToInt32((board.RowCount + p.Y + 1) / 2), RoundToInt32((board.ColCount + p.X + 1) / 2)};
 }
 
+WorldPoint CellCentre(const Board& board, CellPos cell)
+{
+    return {2.0 * cell.Col - 1 - board.ColCount, 2.0 * cell.Row - 1 - board.RowCount};
+}
+
 bool IsCell(const Board& board, NodePos cell)
 {
     return cell.Row >= 1 && cell.Row <= board.RowCount && cell.Col >= 1 && cell.Col <= board.ColCount;

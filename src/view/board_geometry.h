@@ -21,6 +21,9 @@ bool IsInnerEdge(const Board& board, NodePos edge);
 // The cell under the world point; a point on a line goes to the
 // even-numbered side. May lie outside the board.
 NodePos CellAtPoint(const Board& board, WorldPoint p);
+// The world point at the centre of a cell; the cell spans one unit on
+// every side of it.
+WorldPoint CellCentre(const Board& board, CellPos cell);
 bool IsCell(const Board& board, NodePos cell);
 
 }  // namespace qv
