@@ -49,11 +49,13 @@ constexpr std::ptrdiff_t ProbedFrom = 1000;
 
 // The search that proves a solution the only one, encoded when first asked:
 // on a mostly open board the first two solutions usually come without it,
-// and encoding an empty 127 x 127 layout takes a third of the solve.
+// and encoding an empty 127 x 127 layout takes a third of the solve. Every
+// solution found so far is blocked before it searches.
 class ProvingSearch {
 public:
-    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, KeptSearch* kept)
-        : puzzle_(puzzle), settled_(settled), budget_(budget), kept_(kept) {}
+    ProvingSearch(const Puzzle& puzzle, const Candidates& settled, const SolveBudget& budget, KeptSearch* kept,
+                  const std::vector<Candidates>& found)
+        : puzzle_(puzzle), settled_(settled), budget_(budget), kept_(kept), found_(found) {}
 
     SatAnswer Find(Candidates& solution, SolveStage stage)
     {
@@ -66,20 +68,11 @@ public:
             search_.emplace(puzzle_, settled_, budget_, ProvingScope());
             if (OpenCells(settled_) >= ProbedFrom && search_->ProbeFailed(ProbedOptions) == SatAnswer::Stopped)
                 return SatAnswer::Stopped;
-            for (const Candidates& found : found_)
-                search_->Block(found);
-            found_.clear();
         }
+        for (; blocked_ < found_.size(); ++blocked_)
+            search_->Block(found_[blocked_]);
         budget_.Report(stage);
         return search_->Find(solution);
-    }
-
-    void Block(const Candidates& solution)
-    {
-        if (search_)
-            search_->Block(solution);
-        else
-            found_.push_back(solution);
     }
 
 private:
@@ -88,7 +81,8 @@ private:
     const SolveBudget& budget_;
     KeptSearch* kept_;
     std::optional<SatSearch> search_;
-    std::vector<Candidates> found_;   // blocked once the search exists, or in each kept search
+    const std::vector<Candidates>& found_;
+    std::size_t blocked_ = 0;   // of found_, in search_
 };
 
 // Failures the filling of an open board may meet before the SAT solver
@@ -164,8 +158,7 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
     case StepOutcome::Stuck: break;
     }
     const Candidates& settled = stepper.State();
-    ProvingSearch search(puzzle, settled, budget, kept);
-    std::ranges::for_each(found, [&](const Candidates& solution) { search.Block(solution); });
+    ProvingSearch search(puzzle, settled, budget, kept, found);
     Candidates solution;
     while (result.Count < limit) {
         const SatAnswer answer = result.Count == 0 ? FindFirst(puzzle, settled, budget, search, solution)
@@ -176,11 +169,8 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
         }
         if (answer == SatAnswer::Exhausted)
             break;
-        const std::size_t before = found.size();
         count(solution);
         countSwapped();
-        std::for_each(found.begin() + std::ptrdiff_t(before), found.end(),
-                      [&](const Candidates& blocked) { search.Block(blocked); });
     }
     result.Outcome = result.Count == 0 ? Verdict::NoSolution : result.Count == 1 ? Verdict::Unique : Verdict::Several;
     return result;
