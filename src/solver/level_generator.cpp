@@ -35,7 +35,9 @@ bool BeyondDeductions(Puzzle& puzzle, const std::vector<int>& order, const Solve
         if (board.TakeAway(cell) && ++taken % GradeEvery == 0 && !Assess(puzzle, budget).Finished)
             return !budget.Spent();
     }
-    return taken > 0 && !Assess(puzzle, budget).Finished && !budget.Spent();
+    // At a multiple of GradeEvery the grade has just been asked of this very
+    // puzzle (and none taken means the deductions finish it still).
+    return taken % GradeEvery != 0 && !Assess(puzzle, budget).Finished && !budget.Spent();
 }
 
 // A board numbered from `seed`, thinned while the deductions of `level`
