@@ -51,9 +51,9 @@ std::unique_ptr<Generated> Puzzle(const qv::GeneratorOptions& options)
 
 // Givens thinned until the solution just stays unique, rooms of up to 14
 // cells: propagation alone leaves hundreds of cells open.
-qv::GeneratorOptions Thinned(int rows, int cols)
+qv::GeneratorOptions Thinned(int rows, int cols, std::uint32_t seed = 1)
 {
-    return {.Rows = rows, .Cols = cols, .Seed = 1, .MaxRoomSize = 14, .Thin = qv::Thinning::Minimal};
+    return {.Rows = rows, .Cols = cols, .Seed = seed, .MaxRoomSize = 14, .Thin = qv::Thinning::Minimal};
 }
 
 void Solve(benchmark::State& state, qv::GeneratorOptions options)
@@ -377,5 +377,14 @@ void GradePuzzle(benchmark::State& state, qv::GeneratorOptions options)
 }
 BENCHMARK_CAPTURE(GradePuzzle, 17x17, Small17)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GradePuzzle, 17x17_thinned, Thinned(17, 17))->Unit(benchmark::kMillisecond);
+
+// Other layouts of the same size, so that a change to the search is not
+// fitted to one puzzle's luck.
+BENCHMARK_CAPTURE(Solve, 31x45_thinned_s2, Thinned(31, 45, 2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 31x45_thinned_s2, Thinned(31, 45, 2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, 31x45_thinned_s3, Thinned(31, 45, 3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 31x45_thinned_s3, Thinned(31, 45, 3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, 50x64_thinned_s2, Thinned(50, 64, 2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 50x64_thinned_s2, Thinned(50, 64, 2))->Unit(benchmark::kMillisecond);
 
 }  // namespace
