@@ -36,7 +36,12 @@ std::ptrdiff_t OpenCells(const Candidates& settled)
 bool MostlyOpen(const Candidates& settled) { return 3 * OpenCells(settled) > 2 * std::ssize(settled); }
 
 // The implied clauses halve the proof on thinned puzzles: 50 x 64 from
-// 100 ms to 55, 127 x 127 from 780 to 360.
+// 100 ms to 55, 127 x 127 from 780 to 360. On thinned 31 x 45 of seeds
+// 1-7 and 50 x 64 of seeds 1-2 (about 23,000 conflicts in all) these
+// others made the verdict no faster: pairs and hidden pairs of rooms
+// (22,000), every candidate's consequences under the deductions (18,700,
+// but 12 ms to find on a 31 x 45), a window encoding of the distance rule
+// and variables for a room's number on a line (both slower).
 SatScope ProvingScope() { return {.Settled = true, .CutRooms = {}, .SharedReach = true}; }
 
 // Probing cells of up to three numbers before the search takes 40 ms on a
