@@ -92,11 +92,12 @@ int FirstBreak(const Puzzle& puzzle, const Candidates& solution)
         const CellPos pos = puzzle.PosOf(cell);
         bool tooClose = false;
         ForEachBrokenRule(checked, pos.Row, pos.Col, k, [&](BrokenRule rule, int, int) {
-            if (rule == BrokenRule::TooCloseInColumn || rule == BrokenRule::TooCloseInRow)
+            if (rule == BrokenRule::TooCloseInColumn || rule == BrokenRule::TooCloseInRow) {
                 tooClose = true;
-            else
-                roomBroken[std::size_t(puzzle.Room[std::size_t(cell)])] = 1;
-            return false;
+                return LookOn::Stop;
+            }
+            roomBroken[std::size_t(puzzle.Room[std::size_t(cell)])] = 1;
+            return LookOn::NextWay;
         });
         if (tooClose)
             return cell;
