@@ -37,11 +37,11 @@ Refusal WhyRefused(const Board& board, int row, int col, int k)
         switch (rule) {
         case BrokenRule::RoomTooSmall:
             roomTooSmall = true;
-            return true;
+            return LookOn::SameWay;
         case BrokenRule::RoomHolds:
             roomHolds = true;
             refusal.Add(r, c);
-            return true;
+            return LookOn::SameWay;
         case BrokenRule::TooCloseInColumn:
             refusal.Add(RefusalReason::TooCloseInColumn);
             break;
@@ -51,7 +51,7 @@ Refusal WhyRefused(const Board& board, int row, int col, int k)
         }
         // The nearest equal number in a direction is the one to show.
         refusal.Add(r, c);
-        return false;
+        return LookOn::NextWay;
     });
     // A room that holds the number already says more than its size.
     if (roomHolds)

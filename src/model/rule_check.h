@@ -15,11 +15,15 @@ enum class BrokenRule : std::uint8_t {
     TooCloseInRow,      // the same to the left or the right
 };
 
+// Where the rule check looks after a broken rule: on the same way
+// (further in the room, or further in that direction; after a room too
+// small, into the room), on to the next way, or nowhere.
+enum class LookOn : std::uint8_t { SameWay, NextWay, Stop };
+
 // Calls broken(rule, row, col) for every rule that a k at (row, col) breaks
 // among `numbers`, with the cell that shows it: (row, col) itself for a room
 // too small, then each other k of the room, then the k's within reach up,
-// down, left and right, nearest first. broken returns whether to look on the
-// same way: further in the room, or further in that direction.
+// down, left and right, nearest first; broken returns where to look on.
 //
 // Numbers, with rows and columns from 1:
 //   GridExtent Extent();  int At(row, col);  int RoomSize(row, col);
@@ -28,24 +32,30 @@ enum class BrokenRule : std::uint8_t {
 template <typename Numbers, typename Broken>
 void ForEachBrokenRule(const Numbers& numbers, int row, int col, int k, Broken broken)
 {
+    LookOn next = LookOn::SameWay;
+    const auto sameWay = [&](BrokenRule rule, int r, int c) { return (next = broken(rule, r, c)) == LookOn::SameWay; };
     if (k > numbers.RoomSize(row, col))
-        broken(BrokenRule::RoomTooSmall, row, col);
-    numbers.ForEachOtherInRoom(row, col, k, [&](int r, int c) { return broken(BrokenRule::RoomHolds, r, c); });
+        sameWay(BrokenRule::RoomTooSmall, row, col);
+    if (next == LookOn::SameWay)
+        numbers.ForEachOtherInRoom(row, col, k, [&](int r, int c) { return sameWay(BrokenRule::RoomHolds, r, c); });
     for (const auto& [dr, dc] : DistanceDirections) {
+        if (next == LookOn::Stop)
+            return;
         const BrokenRule rule = dc == 0 ? BrokenRule::TooCloseInColumn : BrokenRule::TooCloseInRow;
         WalkDirection(numbers.Extent(), row, col, k, dr, dc,
-                      [&](int r, int c) { return numbers.At(r, c) != k || broken(rule, r, c); });
+                      [&](int r, int c) { return numbers.At(r, c) != k || sameWay(rule, r, c); });
     }
 }
 
-// Whether a k at (row, col) breaks any rule among `numbers`.
+// Whether a k at (row, col) breaks any rule among `numbers`; the check
+// stops at the first break.
 template <typename Numbers>
 bool BreaksRules(const Numbers& numbers, int row, int col, int k)
 {
     bool broken = false;
     ForEachBrokenRule(numbers, row, col, k, [&](BrokenRule, int, int) {
         broken = true;
-        return false;
+        return LookOn::Stop;
     });
     return broken;
 }

@@ -93,10 +93,8 @@ std::optional<Puzzle> GeneratedPuzzle(const GeneratorOptions& options, const Sol
     } else {
         thinned = GivensForUniqueness(*puzzle, random, budget) && ThinNearby(*puzzle, order, NearReach, budget);
         if (thinned && options.Thin == Thinning::Minimal) {
-            budget.Report(SolveStage::ProvingUnique);
-            BoardThinning board(*puzzle, budget);
-            for (auto cell = order.begin(); cell != order.end() && !budget.Spent(); ++cell)
-                board.TakeAway(*cell);
+            // Every given that can go.
+            ThinOneByOne(*puzzle, order, budget, [](int) { return false; });
             thinned = !budget.Spent();
         }
     }

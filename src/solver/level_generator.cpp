@@ -26,18 +26,15 @@ constexpr int GradeEvery = 16;
 // only now and then.
 bool BeyondDeductions(Puzzle& puzzle, const std::vector<int>& order, const SolveBudget& budget)
 {
-    budget.Report(SolveStage::ProvingUnique);
-    BoardThinning board(puzzle, budget);
-    int taken = 0;
-    for (int cell : order) {
-        if (budget.Spent())
-            return false;
-        if (board.TakeAway(cell) && ++taken % GradeEvery == 0 && !Assess(puzzle, budget).Finished)
-            return !budget.Spent();
-    }
+    bool beyond = false;
+    const int taken = ThinOneByOne(puzzle, order, budget, [&](int count) {
+        return beyond = count % GradeEvery == 0 && !Assess(puzzle, budget).Finished;
+    });
     // At a multiple of GradeEvery the grade has just been asked of this very
     // puzzle (and none taken means the deductions finish it still).
-    return taken % GradeEvery != 0 && !Assess(puzzle, budget).Finished && !budget.Spent();
+    if (!beyond && taken % GradeEvery != 0 && !budget.Spent())
+        beyond = !Assess(puzzle, budget).Finished;
+    return beyond && !budget.Spent();
 }
 
 // A board numbered from `seed`, thinned while the deductions of `level`

@@ -1,11 +1,14 @@
 #include "solver/neighbour_solution.h"
 
-#include "model/number_set.h"
+#include "model/rule_check.h"
+#include "solver/puzzle_numbers.h"
 #include "solver/sat_search.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -35,6 +38,17 @@ constexpr int LastReach = 16;
 
 // Cheap deductions: the search does the rest inside the square.
 constexpr Technique RepairHardest = Technique::CommonReach;
+
+// One number a cell, as the rule check reads them; 0 where the cell has
+// none or several.
+std::vector<std::uint8_t> DecidedNumbers(const Candidates& solution)
+{
+    std::vector<std::uint8_t> numbers(solution.size());
+    std::ranges::transform(solution, numbers.begin(), [](std::uint16_t bits) {
+        return std::uint8_t(std::has_single_bit(bits) ? std::countr_zero(bits) : 0);
+    });
+    return numbers;
+}
 
 }  // namespace
 
@@ -66,23 +80,31 @@ int FirstBreak(const Puzzle& puzzle, const Candidates& solution)
 {
     if (std::ssize(solution) != puzzle.CellCount())
         return 0;
+    const std::vector<std::uint8_t> numbers = DecidedNumbers(solution);
+    const PuzzleNumbers checked(puzzle, numbers);
+    // A room is named only when no cell breaks a rule of its own.
+    std::vector<char> roomBroken(puzzle.Rooms.size(), 0);
     for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-        const std::uint16_t bit = solution[std::size_t(cell)];
+        const int k = numbers[std::size_t(cell)];
         const int given = puzzle.Givens[std::size_t(cell)];
-        bool clear = std::has_single_bit(bit) && (given == 0 || bit == 1u << given);
-        puzzle.ForEachInReach(cell, std::countr_zero(bit), [&](int other) {
-            clear = clear && solution[std::size_t(other)] != bit;
+        if (k == 0 || (given != 0 && given != k))
+            return cell;
+        const CellPos pos = puzzle.PosOf(cell);
+        bool tooClose = false;
+        ForEachBrokenRule(checked, pos.Row, pos.Col, k, [&](BrokenRule rule, int, int) {
+            if (rule == BrokenRule::TooCloseInColumn || rule == BrokenRule::TooCloseInRow) {
+                tooClose = true;
+                return LookOn::Stop;
+            }
+            roomBroken[std::size_t(puzzle.Room[std::size_t(cell)])] = 1;
+            return LookOn::NextWay;
         });
-        if (!clear)
+        if (tooClose)
             return cell;
     }
-    for (const std::vector<int>& room : puzzle.Rooms) {
-        std::uint16_t held = 0;
-        for (int cell : room)
-            held |= solution[std::size_t(cell)];
-        if (room.size() > std::size_t(MaxNumber) || held != NumberSet::Range(unsigned(room.size())).Bits())
-            return room.front();
-    }
+    for (std::size_t room = 0; room < puzzle.Rooms.size(); ++room)
+        if (roomBroken[room] || puzzle.Rooms[room].size() > std::size_t(MaxNumber))
+            return puzzle.Rooms[room].front();
     return -1;
 }
 

@@ -15,8 +15,9 @@ namespace qv {
 std::optional<Candidates> SwappedSolution(const Puzzle& puzzle, const Candidates& solution);
 
 // The first cell, in reading order, where `solution` (one decided
-// candidate per cell) breaks a rule of `puzzle` or differs from its given;
-// for a room, its first cell. -1 where it solves the puzzle, 0 for a
+// candidate per cell) has no number, differs from its given or breaks the
+// distance rule; failing that, the first cell of the first room that does
+// not hold its numbers once each. -1 where it solves the puzzle, 0 for a
 // solution of another size.
 int FirstBreak(const Puzzle& puzzle, const Candidates& solution);
 inline bool Solves(const Puzzle& puzzle, const Candidates& solution) { return FirstBreak(puzzle, solution) < 0; }

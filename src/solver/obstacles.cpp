@@ -47,7 +47,7 @@ std::vector<Obstacle> FindObstacles(const Puzzle& puzzle)
                     found.push_back({ObstacleKind::GivensTooClose, {pos, other}, k});
                 break;
             }
-            return true;
+            return LookOn::SameWay;
         });
     }
     return found;

@@ -26,8 +26,10 @@ public:
     {
         const std::size_t self = Index(row, col);
         for (int other : RoomOf(row, col)) {
+            if (std::size_t(other) == self || numbers_[std::size_t(other)] != k)
+                continue;
             const CellPos pos = puzzle_.PosOf(other);
-            if (std::size_t(other) != self && numbers_[std::size_t(other)] == k && !f(pos.Row, pos.Col))
+            if (!f(pos.Row, pos.Col))
                 return;
         }
     }

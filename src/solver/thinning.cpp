@@ -249,6 +249,18 @@ bool BoardThinning::DiffersNearby(int cell, int number)
     return search.Find(other) == SatAnswer::Found;
 }
 
+int ThinOneByOne(Puzzle& puzzle, const std::vector<int>& order, const SolveBudget& budget,
+                 const std::function<bool(int taken)>& enough)
+{
+    budget.Report(SolveStage::ProvingUnique);
+    BoardThinning board(puzzle, budget);
+    int taken = 0;
+    for (auto cell = order.begin(); cell != order.end() && !budget.Spent(); ++cell)
+        if (board.TakeAway(*cell) && enough(++taken))
+            break;
+    return taken;
+}
+
 // Another solution nearly always differs from the first in a patch around
 // the cell, where it is found in a fraction of the time a search of the
 // whole board takes. Only when there is none nearby does the whole board

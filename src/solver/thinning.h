@@ -6,6 +6,7 @@
 #include "solver/stepper.h"
 #include "solver/technique.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,12 @@ private:
     std::vector<int> assumed_;
     Candidates other_;
 };
+
+// Takes givens away in `order` as a BoardThinning does, one at a time,
+// until `enough`, asked with the count so far each time a given goes, says
+// so. The count of givens taken; the budget tells whether it ran out first.
+int ThinOneByOne(Puzzle& puzzle, const std::vector<int>& order, const SolveBudget& budget,
+                 const std::function<bool(int taken)>& enough);
 
 // Replaces the givens of a numbered board, all of its numbers, by a set
 // that keeps the solution unique: from none, one given is put back in every

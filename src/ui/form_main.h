@@ -277,7 +277,7 @@ public:
     // A changed board ends the path, shown or awaited.
     void DropPath();
     void ButtonPathClick();
-    void ShowPath(std::uint64_t ticket, const SolvingPath& path);
+    void ShowPath(std::uint64_t ticket, const WorkedPath& worked);
     void ShowPathStep(int step);
     // Brings the step's cells into view when none of them is.
     void FollowPathStep(const std::vector<CellPos>& cells);

@@ -53,7 +53,7 @@ void TFormMain::BuildPathControl()
         ClosePath();
     });
     PathWork = std::make_unique<PathWorker>(
-        *this, WorkOutPath, [this](std::uint64_t ticket, const SolvingPath& path) { ShowPath(ticket, path); });
+        *this, WorkOutPath, [this](std::uint64_t ticket, const WorkedPath& worked) { ShowPath(ticket, worked); });
 }
 
 void TFormMain::OfferPath(const ComposingVerdict& verdict)
@@ -74,7 +74,7 @@ void TFormMain::ButtonPathClick()
     PutPathViewBack();
     ClosePath();
     PathPuzzle = DrawnPuzzleOf(Model());
-    PathTicket = PathWork->Request(PathPuzzle);
+    PathTicket = PathWork->Request({PathPuzzle, SentenceLanguage()});
     PathSteps->Wait();
     if (!PathSteps->isVisible()) {
         // At the foot of the board, where it hides the least of a fitted
@@ -88,19 +88,14 @@ void TFormMain::ButtonPathClick()
     PathSteps->activateWindow();
 }
 
-void TFormMain::ShowPath(std::uint64_t ticket, const SolvingPath& path)
+void TFormMain::ShowPath(std::uint64_t ticket, const WorkedPath& worked)
 {
     // A path of a board that has changed since would mislead.
     if (ticket != PathTicket)
         return;
     PathTicket = 0;
-    PathShown = path;
-    std::vector<PathLine> lines;
-    lines.reserve(path.Steps.size());
-    for (const Step& step : path.Steps)
-        lines.push_back({TechniqueName(step.Kind),
-                         QString::fromStdString(StepSentence(step, PathPuzzle.Cols, SentenceLanguage()))});
-    PathSteps->ShowLines(lines, EndNote(path, PathPuzzle.Cols));
+    PathShown = worked.Path;
+    PathSteps->ShowLines(worked.Lines, EndNote(worked.Path, PathPuzzle.Cols));
 }
 
 void TFormMain::ShowPathStep(int step)

@@ -162,8 +162,9 @@ void TFormMain::RadioGroupKazuClick()
         return;
     if (Model().AppMode == Mode::Edit) {
         PlaceGiven(ListCell.Row, ListCell.Col, k);
-        const TPoint next = BoardImage->WorldToPixel(2.0 * ListCell.Col + 1 - Model().ColCount,
-                                                     2.0 * ListCell.Row - 1 - Model().RowCount);
+        // On to the next cell of the row, for the next given.
+        const WorldPoint centre = CellCentre(Model(), {ListCell.Row, std::uint8_t(ListCell.Col + 1)});
+        const TPoint next = BoardImage->WorldToPixel(centre.X, centre.Y);
         QCursor::setPos(BoardImageHost->mapToGlobal(QPoint(next.X, next.Y)));
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/path_line.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,12 +15,6 @@ namespace qv {
 
 // A text of the solving path's, in the window's language.
 QString PathText(const char* japanese);
-
-// One line of a solving path: its technique and its sentence.
-struct PathLine {
-    QString Technique;
-    QString Sentence;
-};
 
 // The steps of a solving path, one line each, to step through: a click on
 // a line, the buttons, or Up and Down in the list choose a step. It stays

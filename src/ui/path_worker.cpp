@@ -1,5 +1,7 @@
 #include "ui/path_worker.h"
 
+#include "ui/sentence_words.h"
+
 #include <chrono>
 #include <utility>
 
@@ -12,12 +14,19 @@ constexpr std::chrono::seconds PathTimeLimit{60};
 
 }  // namespace
 
-void WorkOutPath(const Puzzle& puzzle, const SolveBudget& budget, const PathWorker::Post& post)
+void WorkOutPath(const PathRequest& request, const SolveBudget& budget, const PathWorker::Post& post)
 {
     const SolveBudget limited = budget.Within(PathTimeLimit);
-    SolvingPath path = PathOf(puzzle, limited);
+    WorkedPath worked{PathOf(request.Board, limited), {}};
+    worked.Lines.reserve(worked.Path.Steps.size());
+    for (const Step& step : worked.Path.Steps) {
+        if (budget.Spent())
+            return;
+        worked.Lines.push_back({TechniqueName(step.Kind, request.Speech),
+                                QString::fromStdString(StepSentence(step, request.Board.Cols, request.Speech))});
+    }
     if (!budget.Spent())
-        post(std::move(path));
+        post(std::move(worked));
 }
 
 }  // namespace qv

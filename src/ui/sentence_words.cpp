@@ -25,10 +25,10 @@ QString SentenceNumber(int k)
 
 Language SentenceLanguage() { return WindowLanguage::SpeaksEnglish() ? Language::English : Language::Japanese; }
 
-QString TechniqueName(Technique technique)
+QString TechniqueName(Technique technique, Language language)
 {
     const TechniqueInfo& info = InfoOf(technique);
-    const std::string_view name = SentenceLanguage() == Language::English ? info.EnglishName : info.JapaneseName;
+    const std::string_view name = language == Language::English ? info.EnglishName : info.JapaneseName;
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 

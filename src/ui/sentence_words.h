@@ -17,7 +17,8 @@ QString SentenceNumber(int k);
 
 // The language of the solver's step sentences that the window speaks.
 Language SentenceLanguage();
-// A deduction's name in the window's language.
-QString TechniqueName(Technique technique);
+// A deduction's name in `language`, or in the window's.
+QString TechniqueName(Technique technique, Language language);
+inline QString TechniqueName(Technique technique) { return TechniqueName(technique, SentenceLanguage()); }
 
 }  // namespace qv

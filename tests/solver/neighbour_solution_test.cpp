@@ -13,11 +13,12 @@
 namespace qv::test {
 namespace {
 
+// A digit a cell; '?' for a cell left with both 1 and 2.
 Candidates CandidatesOf(const std::string& numbers)
 {
     Candidates solution;
     for (const char digit : numbers)
-        solution.push_back(std::uint16_t(1u << (digit - '0')));
+        solution.push_back(digit == '?' ? std::uint16_t(0b110) : std::uint16_t(1u << (digit - '0')));
     return solution;
 }
 
@@ -67,6 +68,8 @@ TEST(FirstBreakTest, EveryRuleAndGivenChecked)
         {"NumberAboveTheRoom", {"aa"}, {}, "13", 0},
         {"TwosInReachDownAColumn", {"aa", "bb", "cc"}, {}, "122112", 1},
         {"TooFewCells", {"aa"}, {}, "1", 0},
+        {"UndecidedCellBreaksOnlyItself", {"ab"}, {}, "1?", 1},
+        {"ARoomAfterEveryCell", {"aaa", "bbb"}, {"...", "..2"}, "131213", 5},
     };
     for (const Case& c : cases) {
         NullBoardObserver observer;
