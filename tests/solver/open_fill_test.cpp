@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,20 +78,36 @@ TEST(OpenFillTest, FillsLayoutsByTheRules)
     }
 }
 
-// One room per row of eight cells and nine rows: each row needs an 8, and
-// no column holds two of them, so there is no solution, which only
-// counting shows. The fill claims none, and the verdict still finds out.
+// Boards without a solution that the deductions before the fill leave
+// open: the fill claims none, and the verdict still finds out. Nine rows of
+// one room of eight each need an 8, and no column holds two, which only
+// counting shows; the small board, found among drawn boards, keeps 9 of
+// its 12 cells open under all of the verdict's deductions.
 TEST(OpenFillTest, ClaimsNothingWhereNoSolutionIs)
 {
-    const std::vector<std::string> rooms{"aaaaaaaa", "bbbbbbbb", "cccccccc", "dddddddd", "eeeeeeee",
-                                         "ffffffff", "gggggggg", "hhhhhhhh", "iiiiiiii"};
-    NullBoardObserver observer;
-    const auto board = MakeBoard(observer, rooms, {});
-    const Puzzle puzzle = PuzzleOf(*board);
-    const Candidates settled = Settled(puzzle, Technique::NumberSubset);
-    EXPECT_FALSE(RepairBySwaps(puzzle, settled, 10000, {}));
-    EXPECT_FALSE(FillOpen(puzzle, settled, 2000, {}));
-    EXPECT_EQ(Solve(puzzle).Outcome, Verdict::NoSolution);
+    struct Case {
+        const char* name;
+        std::vector<std::string> rooms, givens;
+        Technique hardest;
+    };
+    const std::vector<Case> cases{
+        {"EightsOutnumberColumns",
+         {"aaaaaaaa", "bbbbbbbb", "cccccccc", "dddddddd", "eeeeeeee", "ffffffff", "gggggggg", "hhhhhhhh", "iiiiiiii"},
+         {},
+         Technique::NumberSubset},
+        {"LeftOpenByTheVerdict", {"abbc", "aabd", "addd"}, {"....", "...4", "...1"}, VerdictHardest},
+    };
+    for (const Case& c : cases) {
+        NullBoardObserver observer;
+        const auto board = MakeBoard(observer, c.rooms, c.givens);
+        const Puzzle puzzle = PuzzleOf(*board);
+        const Candidates settled = Settled(puzzle, c.hardest);
+        const auto open = std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
+        EXPECT_GT(3 * open, 2 * std::ssize(settled)) << c.name << ": the verdict would not fill it";
+        EXPECT_FALSE(RepairBySwaps(puzzle, settled, 10000, {})) << c.name;
+        EXPECT_FALSE(FillOpen(puzzle, settled, 2000, {})) << c.name;
+        EXPECT_EQ(Solve(puzzle).Outcome, Verdict::NoSolution) << c.name;
+    }
 }
 
 }  // namespace
