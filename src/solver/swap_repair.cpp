@@ -30,8 +30,8 @@ std::uint16_t BitOf(int k) { return std::uint16_t(1u << k); }
 class SwapSearch {
 public:
     SwapSearch(const Puzzle& puzzle, const Candidates& settled)
-        : puzzle_(puzzle), settled_(settled), number_(settled.size(), 0), clashes_(settled.size(), 0),
-          slot_(settled.size(), -1), random_(Seed)
+        : puzzle_(puzzle), settled_(settled), number_(settled.size(), 0), near_(settled.size() * NearStride, 0),
+          clashes_(settled.size(), 0), slot_(settled.size(), -1), random_(Seed)
     {
     }
 
@@ -76,25 +76,25 @@ private:
 
     int Stray(int cell, int k) const { return (settled_[std::size_t(cell)] & BitOf(k)) != 0 ? 0 : 1; }
 
-    // The cells within reach of a k in `cell` that hold k, `apart` not counted.
-    int ClashesOf(int cell, int k, int apart) const
+    std::uint8_t& Near(int cell, int k) { return near_[std::size_t(cell) * NearStride + std::size_t(k)]; }
+    int Near(int cell, int k) const { return near_[std::size_t(cell) * NearStride + std::size_t(k)]; }
+
+    // The cells within reach of a k in `cell` that hold k, besides `holder`,
+    // which holds k.
+    int ClashesBesides(int cell, int k, int holder) const
     {
-        int count = 0;
-        puzzle_.ForEachInReach(cell, k, [&](int other) { count += other != apart && number_[std::size_t(other)] == k; });
-        return count;
+        return Near(cell, k) - (puzzle_.InReach(holder, cell, k) ? 1 : 0);
     }
 
     void Put(int cell, int k)
     {
         number_[std::size_t(cell)] = std::uint8_t(k);
-        int count = Stray(cell, k);
         puzzle_.ForEachInReach(cell, k, [&](int other) {
-            if (number_[std::size_t(other)] == k) {
-                ++count;
+            ++Near(other, k);
+            if (number_[std::size_t(other)] == k)
                 Count(other, +1);
-            }
         });
-        Count(cell, count);
+        Count(cell, Near(cell, k) + Stray(cell, k));
     }
 
     void Lift(int cell)
@@ -102,6 +102,7 @@ private:
         const int k = number_[std::size_t(cell)];
         number_[std::size_t(cell)] = 0;
         puzzle_.ForEachInReach(cell, k, [&](int other) {
+            --Near(other, k);
             if (number_[std::size_t(other)] == k)
                 Count(other, -1);
         });
@@ -142,7 +143,7 @@ private:
                 continue;
             const int q = number_[std::size_t(other)];
             const int after = walk ? 0
-                                   : ClashesOf(cell, q, other) + Stray(cell, q) + ClashesOf(other, p, cell) +
+                                   : ClashesBesides(cell, q, other) + Stray(cell, q) + ClashesBesides(other, p, cell) +
                                          Stray(other, p) - clashes_[std::size_t(other)];
             if (after < fewest) {
                 best = other;
@@ -182,7 +183,7 @@ private:
             for (auto options = std::uint16_t(settled_[std::size_t(cells[n])] & left); options != 0;
                  options &= std::uint16_t(options - 1)) {
                 const int k = std::countr_zero(options);
-                const int clashes = ClashesOf(cells[n], k, -1);
+                const int clashes = Near(cells[n], k);
                 if (clashes <= fewest) {
                     fewest = clashes;
                     chosen[n] = k;
@@ -232,7 +233,12 @@ private:
 
     const Puzzle& puzzle_;
     const Candidates& settled_;
+    static constexpr std::size_t NearStride = MaxNumber + 1;
+
     std::vector<std::uint8_t> number_;   // by cell; 0 before it is numbered
+    // By cell and k: the cells holding k that have it within their reach,
+    // so that a swap is weighed without walking the reach of its numbers.
+    std::vector<std::uint8_t> near_;
     std::vector<int> clashes_;           // by cell: equal numbers within its reach, and a stray number
     std::vector<int> clashing_;          // the open cells with a clash
     std::vector<int> slot_;              // by cell: its index in clashing_, -1 for none
