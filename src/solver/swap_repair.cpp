@@ -17,7 +17,7 @@ constexpr int PollEvery = 1024;
 // Out of a hundred swaps, how many are drawn at random instead of the best
 // one, so that the search walks out of a corner where every swap is worse.
 // Measured on empty and thinned layouts from 31 x 45 to 127 x 127: with 1 to
-// 3 each filled; with 5 or more some ran out of swaps.
+// 4 each was filled within 100000 swaps; with 5 or more some were not.
 constexpr int WalkPercent = 3;
 constexpr std::uint32_t Seed = 1;
 
