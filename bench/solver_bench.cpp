@@ -1,6 +1,7 @@
 #include "files/puzzle_reader.h"
 #include "files/puzzle_writer.h"
 #include "files/text_file.h"
+#include "solver/full_solution.h"
 #include "solver/generator.h"
 #include "solver/grade.h"
 #include "solver/puzzle.h"
@@ -18,7 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -386,5 +389,52 @@ BENCHMARK_CAPTURE(Solve, 31x45_thinned_s3, Thinned(31, 45, 3))->Unit(benchmark::
 BENCHMARK_CAPTURE(PlainSat, 31x45_thinned_s3, Thinned(31, 45, 3))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, 50x64_thinned_s2, Thinned(50, 64, 2))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainSat, 50x64_thinned_s2, Thinned(50, 64, 2))->Unit(benchmark::kMillisecond);
+
+// Layouts as the generator's first step numbers them, four seeds drawn in
+// every run, with all or most of their numbers taken away: the first
+// solution of a mostly open board found, then a second. Each iteration
+// gives the four verdicts.
+std::vector<qv::Puzzle> OpenLayouts(int rows, int cols, int percentKept)
+{
+    std::vector<qv::Puzzle> layouts;
+    for (std::uint32_t seed = 1; layouts.size() < 4; ++seed) {
+        qv::Random random(seed);
+        std::optional<qv::Puzzle> layout = qv::MakeFullSolution(rows, cols, 14, random);
+        if (!layout)
+            continue;
+        for (std::uint8_t& given : layout->Givens)
+            given = random.Below(100) < percentKept ? given : 0;
+        layouts.push_back(std::move(*layout));
+    }
+    return layouts;
+}
+
+void OpenLayoutVerdicts(benchmark::State& state, int rows, int cols, int percentKept)
+{
+    const std::vector<qv::Puzzle> layouts = OpenLayouts(rows, cols, percentKept);
+    for (auto _ : state)
+        for (const qv::Puzzle& layout : layouts)
+            if (qv::Solve(layout).Outcome != qv::Verdict::Several)
+                state.SkipWithError("a layout with most of its numbers taken away should have several solutions");
+}
+
+void OpenLayoutPlainSat(benchmark::State& state, int rows, int cols, int percentKept)
+{
+    const std::vector<qv::Puzzle> layouts = OpenLayouts(rows, cols, percentKept);
+    for (auto _ : state)
+        for (const qv::Puzzle& layout : layouts)
+            benchmark::DoNotOptimize(PlainSatVerdict(layout));
+}
+
+BENCHMARK_CAPTURE(OpenLayoutVerdicts, 31x45_none, 31, 45, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenLayoutPlainSat, 31x45_none, 31, 45, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OpenLayoutVerdicts, 31x45_fifth_kept, 31, 45, 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenLayoutPlainSat, 31x45_fifth_kept, 31, 45, 20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OpenLayoutVerdicts, 50x64_none, 50, 64, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenLayoutPlainSat, 50x64_none, 50, 64, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OpenLayoutVerdicts, 50x64_fifth_kept, 50, 64, 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenLayoutPlainSat, 50x64_fifth_kept, 50, 64, 20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(OpenLayoutVerdicts, 127x127_none, 127, 127, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenLayoutVerdicts, 127x127_fifth_kept, 127, 127, 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "solver/open_fill.h"
 
+#include "solver/swap_repair.h"
+
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -13,6 +15,11 @@ namespace {
 // 127 x 127 layout runs into more than 2000 dead ends; with counting it
 // takes 25 times as long.
 constexpr Technique FillHardest = Technique::NumberSubset;
+
+// Swaps per open cell that the local search may make: the layouts measured
+// needed from 0.5 (empty) to 6.3 (half its givens away); a board that
+// needs more is usually one the search does not fill at all.
+constexpr std::ptrdiff_t SwapsPerOpenCell = 20;
 
 struct Choice {
     Stepper::Mark Mark;
@@ -36,10 +43,8 @@ int NextCell(const Candidates& candidates)
     return best;
 }
 
-}  // namespace
-
-std::optional<Candidates> FillOpen(const Puzzle& puzzle, const Candidates& settled, int deadEnds,
-                                   const SolveBudget& budget)
+std::optional<Candidates> FillBySupposing(const Puzzle& puzzle, const Candidates& settled, int deadEnds,
+                                          const SolveBudget& budget)
 {
     Stepper stepper(puzzle, FillHardest);
     stepper.SetBudget(budget);
@@ -64,6 +69,20 @@ std::optional<Candidates> FillOpen(const Puzzle& puzzle, const Candidates& settl
         if (outcome == StepOutcome::Stopped)
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<Candidates> FillOpen(const Puzzle& puzzle, const Candidates& settled, int deadEnds,
+                                   const SolveBudget& budget)
+{
+    const std::ptrdiff_t open =
+        std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
+    if (std::optional<Candidates> repaired = RepairBySwaps(puzzle, settled, int(SwapsPerOpenCell * open), budget))
+        return repaired;
+    if (budget.Spent())
+        return std::nullopt;
+    return FillBySupposing(puzzle, settled, deadEnds, budget);
 }
 
 }  // namespace qv
