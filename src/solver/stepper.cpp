@@ -40,7 +40,7 @@ Stepper::Stepper(const Puzzle& puzzle, Technique hardest)
             ++roomsNeeding_[std::size_t(k)];
 }
 
-WorkQueue& Stepper::RoomQueue(Technique technique)
+MarkedQueue& Stepper::RoomQueue(Technique technique)
 {
     return rooms_[std::size_t(std::ranges::find(RoomTechniqueOrder, technique) - RoomTechniqueOrder.begin())];
 }
@@ -51,7 +51,7 @@ void Stepper::Clear()
     frozen_.clear();
     reach_.Reset(cells);
     singles_.Reset(cells);
-    for (WorkQueue& queue : rooms_)
+    for (MarkedQueue& queue : rooms_)
         queue.Reset(puzzle_.Rooms.size());
     countingDirty_ = 0;
     if (hardest_ >= Technique::Counting)
@@ -100,7 +100,7 @@ bool Stepper::Start(const std::vector<std::uint8_t>& numbers)
         }
         for (Technique technique : RoomTechniqueOrder)
             if (technique <= hardest_)
-                RoomQueue(technique).Push(room);
+                RoomQueue(technique).Push(room, AllNumbers);
     }
     for (int cell = 0; cell < cells; ++cell) {
         const int k = numbers[std::size_t(cell)];
@@ -211,7 +211,7 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
     const int room = puzzle_.Room[std::size_t(cell)];
     for (Technique technique : RoomTechniqueOrder)
         if (technique <= hardest_)
-            RoomQueue(technique).Push(room);
+            RoomQueue(technique).Push(room, before & ~after);
     if (std::has_single_bit(after) && !placed_[std::size_t(cell)])
         singles_.Push(cell);
     LinesChanged(cell, before & ~after);
@@ -266,7 +266,7 @@ Stepper::Found Stepper::FindReach()
 
 Stepper::Found Stepper::FindOnlyPlace()
 {
-    WorkQueue& queue = RoomQueue(Technique::OnlyPlace);
+    MarkedQueue& queue = RoomQueue(Technique::OnlyPlace);
     for (; !queue.Empty(); queue.Pop()) {
         const int room = queue.Front();
         const std::vector<int>& cells = puzzle_.Rooms[std::size_t(room)];

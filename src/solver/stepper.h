@@ -93,6 +93,7 @@ public:
 private:
     enum class Found : std::uint8_t { Nothing, Step, Conflict, Stopped };
     static constexpr std::size_t RoomTechniques = 5;
+    static constexpr std::uint16_t AllNumbers = std::uint16_t(~0u);
 
     // Empty queues and counts, nothing failed.
     void Clear();
@@ -141,7 +142,7 @@ private:
     // The cells whose placed numbers keep each of `numbers` from `cell`.
     void AddBlockers(int cell, std::uint16_t numbers, std::vector<int>& uses) const;
     // The rooms changed since a technique that looks at rooms last looked.
-    WorkQueue& RoomQueue(Technique technique);
+    MarkedQueue& RoomQueue(Technique technique);
 
     const Puzzle& puzzle_;
     Technique hardest_;
@@ -152,7 +153,7 @@ private:
     std::vector<int> window_;    // the cells a check may narrow
     WorkQueue reach_;            // placed cells whose reach is still to be taken out
     WorkQueue singles_;          // cells left with one candidate
-    std::array<WorkQueue, RoomTechniques> rooms_;
+    std::array<MarkedQueue, RoomTechniques> rooms_;   // marked with the numbers whose places changed
     std::uint16_t countingDirty_ = 0;   // numbers changed since counting looked
     std::vector<int> roomsNeeding_;     // by k: the rooms of k cells or more
     int trialNext_ = 0;

@@ -3,6 +3,8 @@
 
 #include "solver/stepper.h"
 
+#include "model/number_set.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -47,11 +49,15 @@ bool SearchSubsets(const std::vector<std::uint16_t>& masks, int openCells, Found
 Stepper::Found Stepper::FindSharedReach(bool line)
 {
     const Technique technique = line ? Technique::LineReach : Technique::CommonReach;
-    WorkQueue& queue = RoomQueue(technique);
+    MarkedQueue& queue = RoomQueue(technique);
     const int cols = puzzle_.Cols;
     for (; !queue.Empty(); queue.Pop()) {
         const std::vector<int>& cells = puzzle_.Rooms[std::size_t(queue.Front())];
-        for (int k = 1; k <= int(cells.size()); ++k) {
+        // A number whose places stayed as they were finds what it found.
+        std::uint16_t& marks = queue.Marks();
+        for (marks &= NumberSet::Range(unsigned(cells.size())).Bits(); marks != 0;) {
+            const int k = std::countr_zero(marks);
+            marks &= std::uint16_t(marks - 1);
             places_.clear();
             std::ranges::copy_if(cells, std::back_inserter(places_),
                                  [&](int cell) { return (candidates_[std::size_t(cell)] & Bit(k)) != 0; });
@@ -106,7 +112,7 @@ Stepper::Found Stepper::SubsetStep(Technique technique, std::uint16_t numbers, s
 
 Stepper::Found Stepper::FindCellSubset()
 {
-    WorkQueue& queue = RoomQueue(Technique::CellSubset);
+    MarkedQueue& queue = RoomQueue(Technique::CellSubset);
     for (; !queue.Empty(); queue.Pop()) {
         places_.clear();
         masks_.clear();
@@ -133,7 +139,7 @@ Stepper::Found Stepper::FindCellSubset()
 
 Stepper::Found Stepper::FindNumberSubset()
 {
-    WorkQueue& queue = RoomQueue(Technique::NumberSubset);
+    MarkedQueue& queue = RoomQueue(Technique::NumberSubset);
     for (; !queue.Empty(); queue.Pop()) {
         places_.clear();
         // The numbers the open cells of the room must hold, and for each the

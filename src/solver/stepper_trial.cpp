@@ -93,7 +93,7 @@ void Stepper::Undo(std::size_t cellsMark, std::size_t placedMark)
     // The plainer deductions had nothing left to do before the try.
     reach_.Clear();
     singles_.Clear();
-    for (WorkQueue& queue : rooms_)
+    for (MarkedQueue& queue : rooms_)
         queue.Clear();
     failed_ = false;
     failure_ = {};
