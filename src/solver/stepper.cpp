@@ -58,6 +58,8 @@ void Stepper::Clear()
         ResetLineCapacities();
     trialNext_ = 0;
     trialQuiet_ = 0;
+    if (hardest_ >= Technique::Trial)
+        ResetTrialZones();
     failed_ = false;
     failure_ = {};
     counts_ = {};
@@ -218,6 +220,9 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
     // Counting looks at whole lines, which a window leaves as they are.
     if (hardest_ >= Technique::Counting && frozen_.empty())
         countingDirty_ |= before & ~after;
+    // A trial lowers the deductions while it narrows.
+    if (hardest_ >= Technique::Trial && frozen_.empty())
+        TrialZonesChanged(cell, before & ~after);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace qv {
 
@@ -63,16 +64,26 @@ Stepper::Found Stepper::FindSharedReach(bool line)
                                  [&](int cell) { return (candidates_[std::size_t(cell)] & Bit(k)) != 0; });
             if (places_.size() < 2)
                 continue;
-            const int first = places_.front();
-            const bool oneLine =
-                std::ranges::all_of(places_, [&](int place) { return place / cols == first / cols; }) ||
-                std::ranges::all_of(places_, [&](int place) { return place % cols == first % cols; });
+            // Rows and columns worked out once: the test below is the
+            // deductions' innermost loop.
+            spots_.clear();
+            std::ranges::transform(places_, std::back_inserter(spots_),
+                                   [&](int place) { return Spot{place / cols, place % cols}; });
+            const Spot first = spots_.front();
+            const bool oneLine = std::ranges::all_of(spots_, [&](Spot spot) { return spot.Row == first.Row; }) ||
+                                 std::ranges::all_of(spots_, [&](Spot spot) { return spot.Col == first.Col; });
             if (oneLine != line)
                 continue;
             targets_.clear();
-            puzzle_.ForEachInReach(first, k, [&](int target) {
-                if ((candidates_[std::size_t(target)] & Bit(k)) != 0 && !Outside(target) &&
-                    std::ranges::all_of(places_, [&](int place) { return puzzle_.InReach(place, target, k); }))
+            puzzle_.ForEachInReach(places_.front(), k, [&](int target) {
+                if ((candidates_[std::size_t(target)] & Bit(k)) == 0 || Outside(target))
+                    return;
+                const Spot at{target / cols, target % cols};
+                const auto reaches = [&](Spot spot) {
+                    return spot.Row == at.Row ? spot.Col != at.Col && std::abs(spot.Col - at.Col) <= k
+                                              : spot.Col == at.Col && std::abs(spot.Row - at.Row) <= k;
+                };
+                if (std::all_of(spots_.begin() + 1, spots_.end(), reaches))
                     targets_.push_back(target);
             });
             if (targets_.empty())
