@@ -34,10 +34,13 @@ struct SolveResult {
 
 inline constexpr std::size_t DefaultSolutionLimit = 2;
 
-// The deductions before the search. Trials cost the verdict more than the
-// search they spare: on a thinned 50 x 64 they take 100 ms and leave the
-// search 40 ms less to do.
+// The deductions before the search, and trials as well where that leaves
+// this many cells open or more: there they spare the search more than they
+// cost (a thinned 127 x 127, 8134 cells open, decided down to 1338: the
+// verdict 190 ms -> 105 ms; a thinned 50 x 64, 1701 open, 50 ms -> 39 ms),
+// below it less (a thinned 31 x 45, 763 open down to 728: 37 ms -> 45 ms).
 inline constexpr Technique VerdictHardest = Technique::Counting;
+inline constexpr std::ptrdiff_t VerdictTrialsFrom = 1000;
 
 // Solves the puzzle on an analysed board from its rooms and given numbers,
 // counting solutions up to `limit`; the board is left as it is. Propagation

@@ -76,6 +76,24 @@ void Stepper::StartFrom(const Candidates& settled)
     std::ranges::transform(settled, placed_.begin(), [](std::uint16_t options) { return std::has_single_bit(options); });
 }
 
+void Stepper::Deepen(Technique hardest)
+{
+    const Technique before = hardest_;
+    if (hardest <= before)
+        return;
+    hardest_ = hardest;
+    for (Technique technique : RoomTechniqueOrder)
+        if (technique > before && technique <= hardest)
+            for (int room = 0; room < int(puzzle_.Rooms.size()); ++room)
+                RoomQueue(technique).Push(room, AllNumbers);
+    if (before < Technique::Counting && hardest >= Technique::Counting) {
+        ResetLineCapacities();
+        countingDirty_ = NumberSet::Range(MaxNumber).Bits();
+    }
+    if (before < Technique::Trial && hardest >= Technique::Trial)
+        ResetTrialZones();
+}
+
 bool Stepper::Suppose(int cell, int k)
 {
     trying_ = true;

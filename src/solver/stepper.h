@@ -46,6 +46,10 @@ public:
     // already: a search goes on from there.
     void StartFrom(const Candidates& settled);
 
+    // From now on up to `hardest` as well, for a run that goes on where a
+    // plainer one got stuck; outside a window and a supposition.
+    void Deepen(Technique hardest);
+
     // Polled by Run and between trials.
     void SetBudget(const SolveBudget& budget) { budget_ = budget; }
 
