@@ -107,6 +107,8 @@ private:
     Found FindOnlyPlace();
     Found FindOnlyNumber();
     Found FindSharedReach(bool line);
+    // The cells that every place of k in spots_ reaches, into targets_.
+    bool FindSharedTargets(int k, bool oneLine);
     Found FindCellSubset();
     Found FindNumberSubset();
     // Takes k from every cell of targets_.

@@ -74,19 +74,7 @@ Stepper::Found Stepper::FindSharedReach(bool line)
                                  std::ranges::all_of(spots_, [&](Spot spot) { return spot.Col == first.Col; });
             if (oneLine != line)
                 continue;
-            targets_.clear();
-            puzzle_.ForEachInReach(places_.front(), k, [&](int target) {
-                if ((candidates_[std::size_t(target)] & Bit(k)) == 0 || Outside(target))
-                    return;
-                const Spot at{target / cols, target % cols};
-                const auto reaches = [&](Spot spot) {
-                    return spot.Row == at.Row ? spot.Col != at.Col && std::abs(spot.Col - at.Col) <= k
-                                              : spot.Col == at.Col && std::abs(spot.Row - at.Row) <= k;
-                };
-                if (std::all_of(spots_.begin() + 1, spots_.end(), reaches))
-                    targets_.push_back(target);
-            });
-            if (targets_.empty())
+            if (!FindSharedTargets(k, oneLine))
                 continue;
             if (Step* step = Begin(technique)) {
                 step->Number = k;
@@ -96,6 +84,52 @@ Stepper::Found Stepper::FindSharedReach(bool line)
         }
     }
     return Found::Nothing;
+}
+
+bool Stepper::FindSharedTargets(int k, bool oneLine)
+{
+    // A cell that every place reaches lies in line with each of them: on
+    // their line within k of its two ends, or, for places off one line, at
+    // a crossing of the row of one and the column of another that differs
+    // from it in both.
+    const int cols = puzzle_.Cols;
+    targets_.clear();
+    const Spot first = spots_.front();
+    if (oneLine) {
+        const bool row = spots_.back().Row == first.Row;
+        const auto [low, high] = std::ranges::minmax(spots_, {}, [&](Spot spot) { return row ? spot.Col : spot.Row; });
+        const int length = row ? cols : puzzle_.Rows;
+        const int from = std::max(0, (row ? high.Col : high.Row) - k);
+        const int to = std::min(length - 1, (row ? low.Col : low.Row) + k);
+        for (int i = from; i <= to; ++i)
+            targets_.push_back(row ? first.Row * cols + i : i * cols + first.Col);
+    } else {
+        const auto apart = [&](Spot a) {
+            return std::ranges::find_if(spots_, [&](Spot b) { return a.Row != b.Row && a.Col != b.Col; });
+        };
+        const auto a = std::ranges::find_if(spots_, [&](Spot spot) { return apart(spot) != spots_.end(); });
+        const Spot b = *apart(*a);
+        targets_ = {a->Row * cols + b.Col, b.Row * cols + a->Col};
+    }
+    const auto reachedByAll = [&](int target) {
+        if ((candidates_[std::size_t(target)] & Bit(k)) == 0 || Outside(target))
+            return false;
+        const Spot at{target / cols, target % cols};
+        return std::ranges::all_of(spots_, [&](Spot spot) {
+            return spot.Row == at.Row ? spot.Col != at.Col && std::abs(spot.Col - at.Col) <= k
+                                      : spot.Col == at.Col && std::abs(spot.Row - at.Row) <= k;
+        });
+    };
+    std::erase_if(targets_, [&](int target) { return !reachedByAll(target); });
+    // In the order the reach of the first place meets them: up, down, left,
+    // right, nearest first.
+    const auto order = [&](int target) {
+        const Spot at{target / cols, target % cols};
+        return at.Col == first.Col ? std::pair{at.Row < first.Row ? 0 : 1, std::abs(at.Row - first.Row)}
+                                   : std::pair{at.Col < first.Col ? 2 : 3, std::abs(at.Col - first.Col)};
+    };
+    std::ranges::sort(targets_, {}, order);
+    return !targets_.empty();
 }
 
 Stepper::Found Stepper::TakeFromTargets(int k)
