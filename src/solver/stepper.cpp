@@ -302,8 +302,11 @@ Stepper::Found Stepper::FindOnlyPlace()
         const std::uint16_t all = NumberSet::Range(unsigned(cells.size())).Bits();
         if (const auto missing = std::uint16_t(all & ~once); missing != 0)
             return Fail({ConflictKind::NoPlaceInRoom, cells.front(), std::countr_zero(missing)});
-        for (std::uint16_t single = once & ~twice; single != 0; single &= single - 1) {
+        // A number whose places stayed as they were is placed already.
+        std::uint16_t& marks = queue.Marks();
+        for (std::uint16_t single = once & ~twice & marks; single != 0; single &= single - 1) {
             const int k = std::countr_zero(single);
+            marks &= std::uint16_t(~Bit(k));
             const int cell = *std::ranges::find_if(cells, [&](int c) { return (candidates_[std::size_t(c)] & Bit(k)) != 0; });
             if (placed_[std::size_t(cell)] || Outside(cell))
                 continue;
