@@ -13,6 +13,7 @@ namespace {
 constexpr std::array<Technique, 5> RoomTechniqueOrder{Technique::OnlyPlace, Technique::LineReach,
                                                       Technique::CommonReach, Technique::CellSubset,
                                                       Technique::NumberSubset};
+static_assert(std::ranges::is_sorted(RoomTechniqueOrder));
 
 std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
 
@@ -228,10 +229,10 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
         Fail({ConflictKind::EmptyCell, cell, 0});
         return false;
     }
+    // The deductions' innermost loop: each queue by its place.
     const int room = puzzle_.Room[std::size_t(cell)];
-    for (Technique technique : RoomTechniqueOrder)
-        if (technique <= hardest_)
-            RoomQueue(technique).Push(room, before & ~after);
+    for (std::size_t i = 0; i < RoomTechniques && RoomTechniqueOrder[i] <= hardest_; ++i)
+        rooms_[i].Push(room, before & ~after);
     if (std::has_single_bit(after) && !placed_[std::size_t(cell)])
         singles_.Push(cell);
     LinesChanged(cell, before & ~after);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <utility>
 
 namespace qv {
 
@@ -101,15 +102,29 @@ bool Stepper::FindSharedTargets(int k, bool oneLine)
         const int length = row ? cols : puzzle_.Rows;
         const int from = std::max(0, (row ? high.Col : high.Row) - k);
         const int to = std::min(length - 1, (row ? low.Col : low.Row) + k);
-        for (int i = from; i <= to; ++i)
-            targets_.push_back(row ? first.Row * cols + i : i * cols + first.Col);
+        // Nearest first each way, as the reach of the first place meets them.
+        const int at = row ? first.Col : first.Row;
+        const auto cellAt = [&](int i) { return row ? first.Row * cols + i : i * cols + first.Col; };
+        for (int i = at - 1; i >= from; --i)
+            targets_.push_back(cellAt(i));
+        for (int i = at + 1; i <= to; ++i)
+            targets_.push_back(cellAt(i));
     } else {
         const auto apart = [&](Spot a) {
             return std::ranges::find_if(spots_, [&](Spot b) { return a.Row != b.Row && a.Col != b.Col; });
         };
         const auto a = std::ranges::find_if(spots_, [&](Spot spot) { return apart(spot) != spots_.end(); });
         const Spot b = *apart(*a);
+        // In the order the reach of the first place meets them: up, down,
+        // left, right.
+        const auto order = [&](int target) {
+            const Spot at{target / cols, target % cols};
+            return at.Col == first.Col ? std::pair{at.Row < first.Row ? 0 : 1, std::abs(at.Row - first.Row)}
+                                       : std::pair{at.Col < first.Col ? 2 : 3, std::abs(at.Col - first.Col)};
+        };
         targets_ = {a->Row * cols + b.Col, b.Row * cols + a->Col};
+        if (order(targets_[1]) < order(targets_[0]))
+            std::swap(targets_[0], targets_[1]);
     }
     const auto reachedByAll = [&](int target) {
         if ((candidates_[std::size_t(target)] & Bit(k)) == 0 || Outside(target))
@@ -121,14 +136,6 @@ bool Stepper::FindSharedTargets(int k, bool oneLine)
         });
     };
     std::erase_if(targets_, [&](int target) { return !reachedByAll(target); });
-    // In the order the reach of the first place meets them: up, down, left,
-    // right, nearest first.
-    const auto order = [&](int target) {
-        const Spot at{target / cols, target % cols};
-        return at.Col == first.Col ? std::pair{at.Row < first.Row ? 0 : 1, std::abs(at.Row - first.Row)}
-                                   : std::pair{at.Col < first.Col ? 2 : 3, std::abs(at.Col - first.Col)};
-    };
-    std::ranges::sort(targets_, {}, order);
     return !targets_.empty();
 }
 
