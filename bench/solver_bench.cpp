@@ -378,4 +378,17 @@ void GradePuzzle(benchmark::State& state, qv::GeneratorOptions options)
 BENCHMARK_CAPTURE(GradePuzzle, 17x17, Small17)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GradePuzzle, 17x17_thinned, Thinned(17, 17))->Unit(benchmark::kMillisecond);
 
+// Other thinned puzzles of the same sizes, so that a change to the verdict
+// is not fitted to one puzzle's luck.
+qv::GeneratorOptions ThinnedSeed(int rows, int cols, std::uint32_t seed)
+{
+    qv::GeneratorOptions options = Thinned(rows, cols);
+    options.Seed = seed;
+    return options;
+}
+BENCHMARK_CAPTURE(Solve, 31x45_thinned_seed2, ThinnedSeed(31, 45, 2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 31x45_thinned_seed2, ThinnedSeed(31, 45, 2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, 50x64_thinned_seed2, ThinnedSeed(50, 64, 2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainSat, 50x64_thinned_seed2, ThinnedSeed(50, 64, 2))->Unit(benchmark::kMillisecond);
+
 }  // namespace
