@@ -156,7 +156,12 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
     stepper.SetBudget(budget);
     if (!stepper.Start())
         return result;
-    switch (stepper.Run()) {
+    StepOutcome outcome = stepper.Run();
+    if (outcome == StepOutcome::Stuck && OpenCells(stepper.State()) >= VerdictTrialsFrom) {
+        stepper.Deepen(Technique::Trial);
+        outcome = stepper.Run();
+    }
+    switch (outcome) {
     case StepOutcome::Stopped: result.Outcome = Verdict::Unknown; return result;
     case StepOutcome::Contradiction: return result;
     case StepOutcome::Progress:

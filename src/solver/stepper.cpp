@@ -13,6 +13,7 @@ namespace {
 constexpr std::array<Technique, 5> RoomTechniqueOrder{Technique::OnlyPlace, Technique::LineReach,
                                                       Technique::CommonReach, Technique::CellSubset,
                                                       Technique::NumberSubset};
+static_assert(std::ranges::is_sorted(RoomTechniqueOrder));
 
 std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
 
@@ -40,7 +41,7 @@ Stepper::Stepper(const Puzzle& puzzle, Technique hardest)
             ++roomsNeeding_[std::size_t(k)];
 }
 
-WorkQueue& Stepper::RoomQueue(Technique technique)
+MarkedQueue& Stepper::RoomQueue(Technique technique)
 {
     return rooms_[std::size_t(std::ranges::find(RoomTechniqueOrder, technique) - RoomTechniqueOrder.begin())];
 }
@@ -51,13 +52,15 @@ void Stepper::Clear()
     frozen_.clear();
     reach_.Reset(cells);
     singles_.Reset(cells);
-    for (WorkQueue& queue : rooms_)
+    for (MarkedQueue& queue : rooms_)
         queue.Reset(puzzle_.Rooms.size());
     countingDirty_ = 0;
     if (hardest_ >= Technique::Counting)
         ResetLineCapacities();
     trialNext_ = 0;
     trialQuiet_ = 0;
+    if (hardest_ >= Technique::Trial)
+        ResetTrialZones();
     failed_ = false;
     failure_ = {};
     counts_ = {};
@@ -72,6 +75,24 @@ void Stepper::StartFrom(const Candidates& settled)
     candidates_ = settled;
     placed_.resize(settled.size());
     std::ranges::transform(settled, placed_.begin(), [](std::uint16_t options) { return std::has_single_bit(options); });
+}
+
+void Stepper::Deepen(Technique hardest)
+{
+    const Technique before = hardest_;
+    if (hardest <= before)
+        return;
+    hardest_ = hardest;
+    for (Technique technique : RoomTechniqueOrder)
+        if (technique > before && technique <= hardest)
+            for (int room = 0; room < int(puzzle_.Rooms.size()); ++room)
+                RoomQueue(technique).Push(room, AllNumbers);
+    if (before < Technique::Counting && hardest >= Technique::Counting) {
+        ResetLineCapacities();
+        countingDirty_ = NumberSet::Range(MaxNumber).Bits();
+    }
+    if (before < Technique::Trial && hardest >= Technique::Trial)
+        ResetTrialZones();
 }
 
 bool Stepper::Suppose(int cell, int k)
@@ -100,7 +121,7 @@ bool Stepper::Start(const std::vector<std::uint8_t>& numbers)
         }
         for (Technique technique : RoomTechniqueOrder)
             if (technique <= hardest_)
-                RoomQueue(technique).Push(room);
+                RoomQueue(technique).Push(room, AllNumbers);
     }
     for (int cell = 0; cell < cells; ++cell) {
         const int k = numbers[std::size_t(cell)];
@@ -208,16 +229,19 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
         Fail({ConflictKind::EmptyCell, cell, 0});
         return false;
     }
+    // The deductions' innermost loop: each queue by its place.
     const int room = puzzle_.Room[std::size_t(cell)];
-    for (Technique technique : RoomTechniqueOrder)
-        if (technique <= hardest_)
-            RoomQueue(technique).Push(room);
+    for (std::size_t i = 0; i < RoomTechniques && RoomTechniqueOrder[i] <= hardest_; ++i)
+        rooms_[i].Push(room, before & ~after);
     if (std::has_single_bit(after) && !placed_[std::size_t(cell)])
         singles_.Push(cell);
     LinesChanged(cell, before & ~after);
     // Counting looks at whole lines, which a window leaves as they are.
     if (hardest_ >= Technique::Counting && frozen_.empty())
         countingDirty_ |= before & ~after;
+    // A trial lowers the deductions while it narrows.
+    if (hardest_ >= Technique::Trial && frozen_.empty())
+        TrialZonesChanged(cell, before & ~after);
     return true;
 }
 
@@ -266,7 +290,7 @@ Stepper::Found Stepper::FindReach()
 
 Stepper::Found Stepper::FindOnlyPlace()
 {
-    WorkQueue& queue = RoomQueue(Technique::OnlyPlace);
+    MarkedQueue& queue = RoomQueue(Technique::OnlyPlace);
     for (; !queue.Empty(); queue.Pop()) {
         const int room = queue.Front();
         const std::vector<int>& cells = puzzle_.Rooms[std::size_t(room)];
@@ -279,8 +303,11 @@ Stepper::Found Stepper::FindOnlyPlace()
         const std::uint16_t all = NumberSet::Range(unsigned(cells.size())).Bits();
         if (const auto missing = std::uint16_t(all & ~once); missing != 0)
             return Fail({ConflictKind::NoPlaceInRoom, cells.front(), std::countr_zero(missing)});
-        for (std::uint16_t single = once & ~twice; single != 0; single &= single - 1) {
+        // A number whose places stayed as they were is placed already.
+        std::uint16_t& marks = queue.Marks();
+        for (std::uint16_t single = once & ~twice & marks; single != 0; single &= single - 1) {
             const int k = std::countr_zero(single);
+            marks &= std::uint16_t(~Bit(k));
             const int cell = *std::ranges::find_if(cells, [&](int c) { return (candidates_[std::size_t(c)] & Bit(k)) != 0; });
             if (placed_[std::size_t(cell)] || Outside(cell))
                 continue;

@@ -46,6 +46,10 @@ public:
     // already: a search goes on from there.
     void StartFrom(const Candidates& settled);
 
+    // From now on up to `hardest` as well, for a run that goes on where a
+    // plainer one got stuck; outside a window and a supposition.
+    void Deepen(Technique hardest);
+
     // Polled by Run and between trials.
     void SetBudget(const SolveBudget& budget) { budget_ = budget; }
 
@@ -93,6 +97,7 @@ public:
 private:
     enum class Found : std::uint8_t { Nothing, Step, Conflict, Stopped };
     static constexpr std::size_t RoomTechniques = 5;
+    static constexpr std::uint16_t AllNumbers = std::uint16_t(~0u);
 
     // Empty queues and counts, nothing failed.
     void Clear();
@@ -102,6 +107,8 @@ private:
     Found FindOnlyPlace();
     Found FindOnlyNumber();
     Found FindSharedReach(bool line);
+    // The cells that every place of k in spots_ reaches, into targets_.
+    bool FindSharedTargets(int k, bool oneLine);
     Found FindCellSubset();
     Found FindNumberSubset();
     // Takes k from every cell of targets_.
@@ -127,8 +134,15 @@ private:
     // any left with two places in the room.
     std::uint16_t TrialNumbers(int cell) const;
     // Whether k in `cell` fails under the plainer deductions; the board is
-    // left as it was.
+    // left as it was, and the rooms the try changed join the cell's zone.
     bool TrialFails(int cell, int k, Conflict& why);
+    // Trials with nothing to find since: the cell's last tries failed
+    // nothing, and no change since came near enough to its zone to be read.
+    void ResetTrialZones();
+    bool TrialQuiet(int cell) const;
+    // A change of `removed` in `cell` outside a trial, for the zones that
+    // could read it.
+    void TrialZonesChanged(int cell, std::uint16_t removed);
     void Undo(std::size_t cellsMark, std::size_t placedMark);
 
     // A cell that a check within a window of the board leaves as it is.
@@ -141,7 +155,7 @@ private:
     // The cells whose placed numbers keep each of `numbers` from `cell`.
     void AddBlockers(int cell, std::uint16_t numbers, std::vector<int>& uses) const;
     // The rooms changed since a technique that looks at rooms last looked.
-    WorkQueue& RoomQueue(Technique technique);
+    MarkedQueue& RoomQueue(Technique technique);
 
     const Puzzle& puzzle_;
     Technique hardest_;
@@ -152,11 +166,19 @@ private:
     std::vector<int> window_;    // the cells a check may narrow
     WorkQueue reach_;            // placed cells whose reach is still to be taken out
     WorkQueue singles_;          // cells left with one candidate
-    std::array<WorkQueue, RoomTechniques> rooms_;
+    std::array<MarkedQueue, RoomTechniques> rooms_;   // marked with the numbers whose places changed
     std::uint16_t countingDirty_ = 0;   // numbers changed since counting looked
     std::vector<int> roomsNeeding_;     // by k: the rooms of k cells or more
     int trialNext_ = 0;
     int trialQuiet_ = 0;         // cells tried in a row without a step
+    // A trial reads the rooms its try changes and the cells within reach
+    // of them, nothing else; tried again with none of those changed, it
+    // makes the same deductions and fails nothing again.
+    int trialClock_ = 0;                      // counts the cells tried
+    std::vector<int> triedQuiet_;             // by cell: the clock of its last tries, -1 for none since
+    std::vector<std::vector<int>> trialZone_; // by cell: the rooms its last tries changed
+    std::vector<int> roomChanged_;            // by room: the clock of the last change a zone of it could read
+    std::vector<int> zoneMark_;               // by room: the clock of the cell whose zone holds it
     Step* record_ = nullptr;
     Conflict failure_;
     bool failed_ = false;
@@ -167,6 +189,11 @@ private:
     std::vector<int> placedTrail_;
     // Room for the techniques' working, kept between steps.
     std::vector<int> places_;
+    struct Spot {
+        int Row = 0;
+        int Col = 0;
+    };
+    std::vector<Spot> spots_;     // places_ by row and column
     std::vector<int> targets_;
     std::vector<int> numbers_;
     std::vector<std::uint16_t> masks_;

@@ -3,8 +3,12 @@
 
 #include "solver/stepper.h"
 
+#include "model/number_set.h"
+
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <utility>
 
 namespace qv {
 
@@ -47,29 +51,31 @@ bool SearchSubsets(const std::vector<std::uint16_t>& masks, int openCells, Found
 Stepper::Found Stepper::FindSharedReach(bool line)
 {
     const Technique technique = line ? Technique::LineReach : Technique::CommonReach;
-    WorkQueue& queue = RoomQueue(technique);
+    MarkedQueue& queue = RoomQueue(technique);
     const int cols = puzzle_.Cols;
     for (; !queue.Empty(); queue.Pop()) {
         const std::vector<int>& cells = puzzle_.Rooms[std::size_t(queue.Front())];
-        for (int k = 1; k <= int(cells.size()); ++k) {
+        // A number whose places stayed as they were finds what it found.
+        std::uint16_t& marks = queue.Marks();
+        for (marks &= NumberSet::Range(unsigned(cells.size())).Bits(); marks != 0;) {
+            const int k = std::countr_zero(marks);
+            marks &= std::uint16_t(marks - 1);
             places_.clear();
             std::ranges::copy_if(cells, std::back_inserter(places_),
                                  [&](int cell) { return (candidates_[std::size_t(cell)] & Bit(k)) != 0; });
             if (places_.size() < 2)
                 continue;
-            const int first = places_.front();
-            const bool oneLine =
-                std::ranges::all_of(places_, [&](int place) { return place / cols == first / cols; }) ||
-                std::ranges::all_of(places_, [&](int place) { return place % cols == first % cols; });
+            // Rows and columns worked out once: the test below is the
+            // deductions' innermost loop.
+            spots_.clear();
+            std::ranges::transform(places_, std::back_inserter(spots_),
+                                   [&](int place) { return Spot{place / cols, place % cols}; });
+            const Spot first = spots_.front();
+            const bool oneLine = std::ranges::all_of(spots_, [&](Spot spot) { return spot.Row == first.Row; }) ||
+                                 std::ranges::all_of(spots_, [&](Spot spot) { return spot.Col == first.Col; });
             if (oneLine != line)
                 continue;
-            targets_.clear();
-            puzzle_.ForEachInReach(first, k, [&](int target) {
-                if ((candidates_[std::size_t(target)] & Bit(k)) != 0 && !Outside(target) &&
-                    std::ranges::all_of(places_, [&](int place) { return puzzle_.InReach(place, target, k); }))
-                    targets_.push_back(target);
-            });
-            if (targets_.empty())
+            if (!FindSharedTargets(k, oneLine))
                 continue;
             if (Step* step = Begin(technique)) {
                 step->Number = k;
@@ -79,6 +85,58 @@ Stepper::Found Stepper::FindSharedReach(bool line)
         }
     }
     return Found::Nothing;
+}
+
+bool Stepper::FindSharedTargets(int k, bool oneLine)
+{
+    // A cell that every place reaches lies in line with each of them: on
+    // their line within k of its two ends, or, for places off one line, at
+    // a crossing of the row of one and the column of another that differs
+    // from it in both.
+    const int cols = puzzle_.Cols;
+    targets_.clear();
+    const Spot first = spots_.front();
+    if (oneLine) {
+        const bool row = spots_.back().Row == first.Row;
+        const auto [low, high] = std::ranges::minmax(spots_, {}, [&](Spot spot) { return row ? spot.Col : spot.Row; });
+        const int length = row ? cols : puzzle_.Rows;
+        const int from = std::max(0, (row ? high.Col : high.Row) - k);
+        const int to = std::min(length - 1, (row ? low.Col : low.Row) + k);
+        // Nearest first each way, as the reach of the first place meets them.
+        const int at = row ? first.Col : first.Row;
+        const auto cellAt = [&](int i) { return row ? first.Row * cols + i : i * cols + first.Col; };
+        for (int i = at - 1; i >= from; --i)
+            targets_.push_back(cellAt(i));
+        for (int i = at + 1; i <= to; ++i)
+            targets_.push_back(cellAt(i));
+    } else {
+        const auto apart = [&](Spot a) {
+            return std::ranges::find_if(spots_, [&](Spot b) { return a.Row != b.Row && a.Col != b.Col; });
+        };
+        const auto a = std::ranges::find_if(spots_, [&](Spot spot) { return apart(spot) != spots_.end(); });
+        const Spot b = *apart(*a);
+        // In the order the reach of the first place meets them: up, down,
+        // left, right.
+        const auto order = [&](int target) {
+            const Spot at{target / cols, target % cols};
+            return at.Col == first.Col ? std::pair{at.Row < first.Row ? 0 : 1, std::abs(at.Row - first.Row)}
+                                       : std::pair{at.Col < first.Col ? 2 : 3, std::abs(at.Col - first.Col)};
+        };
+        targets_ = {a->Row * cols + b.Col, b.Row * cols + a->Col};
+        if (order(targets_[1]) < order(targets_[0]))
+            std::swap(targets_[0], targets_[1]);
+    }
+    const auto reachedByAll = [&](int target) {
+        if ((candidates_[std::size_t(target)] & Bit(k)) == 0 || Outside(target))
+            return false;
+        const Spot at{target / cols, target % cols};
+        return std::ranges::all_of(spots_, [&](Spot spot) {
+            return spot.Row == at.Row ? spot.Col != at.Col && std::abs(spot.Col - at.Col) <= k
+                                      : spot.Col == at.Col && std::abs(spot.Row - at.Row) <= k;
+        });
+    };
+    std::erase_if(targets_, [&](int target) { return !reachedByAll(target); });
+    return !targets_.empty();
 }
 
 Stepper::Found Stepper::TakeFromTargets(int k)
@@ -106,7 +164,7 @@ Stepper::Found Stepper::SubsetStep(Technique technique, std::uint16_t numbers, s
 
 Stepper::Found Stepper::FindCellSubset()
 {
-    WorkQueue& queue = RoomQueue(Technique::CellSubset);
+    MarkedQueue& queue = RoomQueue(Technique::CellSubset);
     for (; !queue.Empty(); queue.Pop()) {
         places_.clear();
         masks_.clear();
@@ -133,7 +191,7 @@ Stepper::Found Stepper::FindCellSubset()
 
 Stepper::Found Stepper::FindNumberSubset()
 {
-    WorkQueue& queue = RoomQueue(Technique::NumberSubset);
+    MarkedQueue& queue = RoomQueue(Technique::NumberSubset);
     for (; !queue.Empty(); queue.Pop()) {
         places_.clear();
         // The numbers the open cells of the room must hold, and for each the

@@ -32,10 +32,16 @@ Stepper::Found Stepper::FindTrial()
     const int cells = frozen_.empty() ? puzzle_.CellCount() : int(window_.size());
     for (; trialQuiet_ < cells; trialNext_ = (trialNext_ + 1) % cells, ++trialQuiet_) {
         const int cell = frozen_.empty() ? trialNext_ : window_[std::size_t(trialNext_)];
-        const std::uint16_t tries = TrialNumbers(cell);
-        if (tries == 0)
+        if (TrialQuiet(cell))
             continue;
-        if (budget_.Spent())
+        const int clock = ++trialClock_;
+        if (frozen_.empty()) {
+            trialZone_[std::size_t(cell)].clear();
+            trialZone_[std::size_t(cell)].push_back(puzzle_.Room[std::size_t(cell)]);
+            zoneMark_[std::size_t(puzzle_.Room[std::size_t(cell)])] = clock;
+        }
+        const std::uint16_t tries = TrialNumbers(cell);
+        if (tries != 0 && budget_.Spent())
             return Found::Stopped;
         for (std::uint16_t rest = tries; rest != 0; rest &= rest - 1) {
             const int k = std::countr_zero(rest);
@@ -50,8 +56,37 @@ Stepper::Found Stepper::FindTrial()
             }
             return Narrow(cell, std::uint16_t(~(1u << k))) ? Found::Step : Found::Conflict;
         }
+        // A try the budget cut short may have missed its failure.
+        if (frozen_.empty() && !budget_.Spent())
+            triedQuiet_[std::size_t(cell)] = clock;
     }
     return Found::Nothing;
+}
+
+void Stepper::ResetTrialZones()
+{
+    trialClock_ = 0;
+    triedQuiet_.assign(std::size_t(puzzle_.CellCount()), -1);
+    trialZone_.resize(std::size_t(puzzle_.CellCount()));
+    roomChanged_.assign(puzzle_.Rooms.size(), 0);
+    zoneMark_.assign(puzzle_.Rooms.size(), 0);
+}
+
+bool Stepper::TrialQuiet(int cell) const
+{
+    const int tried = frozen_.empty() ? triedQuiet_[std::size_t(cell)] : -1;
+    return tried >= 0 && std::ranges::all_of(trialZone_[std::size_t(cell)], [&](int room) {
+               return roomChanged_[std::size_t(room)] < tried;
+           });
+}
+
+void Stepper::TrialZonesChanged(int cell, std::uint16_t removed)
+{
+    // A zone reads a cell of its rooms for any number, and a cell k or
+    // fewer steps from its rooms for k.
+    const auto change = [&](int other) { roomChanged_[std::size_t(puzzle_.Room[std::size_t(other)])] = trialClock_; };
+    change(cell);
+    puzzle_.ForEachInReach(cell, std::bit_width(removed) - 1, change);
 }
 bool Stepper::TrialFails(int cell, int k, Conflict& why)
 {
@@ -71,6 +106,14 @@ bool Stepper::TrialFails(int cell, int k, Conflict& why)
         }
     }
     why = failure_;
+    if (frozen_.empty()) {
+        std::vector<int>& zone = trialZone_[std::size_t(cell)];
+        for (std::size_t n = cellsMark; n < cellTrail_.size(); ++n) {
+            const int room = puzzle_.Room[std::size_t(cellTrail_[n].Cell)];
+            if (std::exchange(zoneMark_[std::size_t(room)], trialClock_) != trialClock_)
+                zone.push_back(room);
+        }
+    }
     Undo(cellsMark, placedMark);
     trying_ = trying;
     record_ = record;
@@ -93,7 +136,7 @@ void Stepper::Undo(std::size_t cellsMark, std::size_t placedMark)
     // The plainer deductions had nothing left to do before the try.
     reach_.Clear();
     singles_.Clear();
-    for (WorkQueue& queue : rooms_)
+    for (MarkedQueue& queue : rooms_)
         queue.Clear();
     failed_ = false;
     failure_ = {};

@@ -18,7 +18,7 @@ void Stepper::Freeze()
     Start();
     reach_.Clear();
     singles_.Clear();
-    for (WorkQueue& queue : rooms_)
+    for (MarkedQueue& queue : rooms_)
         queue.Clear();
     countingDirty_ = 0;
     frozen_.assign(candidates_.size(), 1);
@@ -51,7 +51,7 @@ bool Stepper::DecidesNear(int cell, int reach)
         for (Technique technique : {Technique::OnlyPlace, Technique::LineReach, Technique::CommonReach,
                                     Technique::CellSubset, Technique::NumberSubset})
             if (technique <= hardest_)
-                RoomQueue(technique).Push(room);
+                RoomQueue(technique).Push(room, AllNumbers);
         if (std::has_single_bit(candidates_[std::size_t(inside)]) && !placed_[std::size_t(inside)])
             singles_.Push(inside);
         const auto bearing = [&](int other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qv {
@@ -50,6 +51,45 @@ private:
     std::vector<char> waiting_;
     std::vector<int> items_;
     std::size_t head_ = 0;
+};
+
+// The same, each index with the bits that changed since it was last looked
+// at: a look that takes them can skip what did not change.
+class MarkedQueue {
+public:
+    void Reset(std::size_t size)
+    {
+        queue_.Reset(size);
+        marks_.assign(size, 0);
+    }
+
+    void Push(int index, std::uint16_t bits)
+    {
+        queue_.Push(index);
+        marks_[std::size_t(index)] |= bits;
+    }
+
+    bool Empty() const { return queue_.Empty(); }
+    int Front() const { return queue_.Front(); }
+    // The front's bits, which the look takes; what it puts back is looked
+    // at again.
+    std::uint16_t& Marks() { return marks_[std::size_t(queue_.Front())]; }
+
+    void Pop()
+    {
+        marks_[std::size_t(queue_.Front())] = 0;
+        queue_.Pop();
+    }
+
+    void Clear()
+    {
+        while (!Empty())
+            Pop();
+    }
+
+private:
+    WorkQueue queue_;
+    std::vector<std::uint16_t> marks_;
 };
 
 }  // namespace qv
