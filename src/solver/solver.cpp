@@ -157,7 +157,10 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
     if (!stepper.Start())
         return result;
     StepOutcome outcome = stepper.Run();
-    if (outcome == StepOutcome::Stuck && OpenCells(stepper.State()) >= VerdictTrialsFrom) {
+    // A mostly open board is filled without search, faster than trials
+    // would narrow it.
+    if (outcome == StepOutcome::Stuck && OpenCells(stepper.State()) >= VerdictTrialsFrom &&
+        !MostlyOpen(stepper.State())) {
         stepper.Deepen(Technique::Trial);
         outcome = stepper.Run();
     }
