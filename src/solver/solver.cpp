@@ -158,8 +158,10 @@ SolveResult SolveKnowing(const Puzzle& puzzle, const std::vector<Candidates>& kn
         return result;
     StepOutcome outcome = stepper.Run();
     // A mostly open board is filled without search, faster than trials
-    // would narrow it.
-    if (outcome == StepOutcome::Stuck && OpenCells(stepper.State()) >= VerdictTrialsFrom &&
+    // would narrow it; a solver kept from the last stroke has learnt the
+    // board already, and trials would only add to the stroke (a thinned
+    // 127 x 127: 42 ms -> 86 ms).
+    if (outcome == StepOutcome::Stuck && kept == nullptr && OpenCells(stepper.State()) >= VerdictTrialsFrom &&
         !MostlyOpen(stepper.State())) {
         stepper.Deepen(Technique::Trial);
         outcome = stepper.Run();
