@@ -76,8 +76,7 @@ qv::Verdict PlainSatVerdict(const qv::Puzzle& puzzle)
 {
     qv::Candidates candidates(puzzle.CellCount());
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
-        candidates[cell] = std::uint16_t(puzzle.Givens[cell] != 0 ? 1u << puzzle.Givens[cell]
-                                                                  : ((2u << puzzle.Rooms[puzzle.Room[cell]].size()) - 2));
+        candidates[cell] = puzzle.Givens[cell] != 0 ? qv::Bit(puzzle.Givens[cell]) : puzzle.AnyNumber(cell);
     const qv::SolveBudget unlimited;
     qv::SatSearch search(puzzle, candidates, unlimited, {.Settled = false, .CutRooms = {}});
     qv::Candidates solution;

@@ -16,9 +16,8 @@ SatAnswer KeptSearch::Find(const Puzzle& puzzle, const Candidates& settled, cons
         rooms_ = puzzle;
         std::ranges::fill(rooms_.Givens, 0);
         every_.resize(std::size_t(puzzle.CellCount()));
-        std::ranges::transform(puzzle.Room, every_.begin(), [&](int room) {
-            return NumberSet::Range(unsigned(puzzle.Rooms[std::size_t(room)].size())).Bits();
-        });
+        for (int cell = 0; cell < puzzle.CellCount(); ++cell)
+            every_[std::size_t(cell)] = puzzle.AnyNumber(cell);
         search_ = std::make_unique<SatSearch>(rooms_, every_, budget_, SatScope{.Settled = false, .CutRooms = {}});
     }
     const SatAnswer answer = search_->FindWithin(settled, found, solution);

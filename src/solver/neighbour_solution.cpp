@@ -39,17 +39,6 @@ constexpr int LastReach = 16;
 // Cheap deductions: the search does the rest inside the square.
 constexpr Technique RepairHardest = Technique::CommonReach;
 
-// One number a cell, as the rule check reads them; 0 where the cell has
-// none or several.
-std::vector<std::uint8_t> DecidedNumbers(const Candidates& solution)
-{
-    std::vector<std::uint8_t> numbers(solution.size());
-    std::ranges::transform(solution, numbers.begin(), [](std::uint16_t bits) {
-        return std::uint8_t(std::has_single_bit(bits) ? std::countr_zero(bits) : 0);
-    });
-    return numbers;
-}
-
 }  // namespace
 
 std::optional<Candidates> SwappedSolution(const Puzzle& puzzle, const Candidates& solution)
@@ -80,7 +69,7 @@ int FirstBreak(const Puzzle& puzzle, const Candidates& solution)
 {
     if (std::ssize(solution) != puzzle.CellCount())
         return 0;
-    const std::vector<std::uint8_t> numbers = DecidedNumbers(solution);
+    const std::vector<std::uint8_t> numbers = NumbersOf(solution);
     const PuzzleNumbers checked(puzzle, numbers);
     // A room is named only when no cell breaks a rule of its own.
     std::vector<char> roomBroken(puzzle.Rooms.size(), 0);

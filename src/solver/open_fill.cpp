@@ -76,9 +76,8 @@ std::optional<Candidates> FillBySupposing(const Puzzle& puzzle, const Candidates
 std::optional<Candidates> FillOpen(const Puzzle& puzzle, const Candidates& settled, int deadEnds,
                                    const SolveBudget& budget)
 {
-    const std::ptrdiff_t open =
-        std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
-    if (std::optional<Candidates> repaired = RepairBySwaps(puzzle, settled, int(SwapsPerOpenCell * open), budget))
+    if (std::optional<Candidates> repaired =
+            RepairBySwaps(puzzle, settled, int(SwapsPerOpenCell * OpenCells(settled)), budget))
         return repaired;
     if (budget.Spent())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "model/board.h"
 #include "model/distance_walk.h"
+#include "model/number_set.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,12 @@ struct Puzzle {
     std::vector<std::uint8_t> Givens;
 
     int CellCount() const { return Rows * Cols; }
+
+    // Every number that the room of `cell` holds.
+    std::uint16_t AnyNumber(int cell) const
+    {
+        return NumberSet::Range(unsigned(Rooms[std::size_t(Room[std::size_t(cell)])].size())).Bits();
+    }
 
     // Calls f(cell) for every cell that a k in `cell` keeps from holding k:
     // the k nearest cells up, down, left and right, fewer at the frame.

@@ -24,11 +24,6 @@ SolutionGrid GridOf(const Puzzle& puzzle, const Candidates& solution)
 
 constexpr std::size_t KeptSolutions = 2;
 
-std::ptrdiff_t OpenCells(const Candidates& settled)
-{
-    return std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
-}
-
 // With most cells left open (a layout with few givens), the search that
 // proves a solution the only one can take many seconds to find a first one
 // on a large board, where a search set for finding takes one or two: an

@@ -33,10 +33,7 @@ SolvingPath PathOf(const Puzzle& puzzle, const SolveBudget& budget)
     }
     path.Failure = stepper.Failure();
     path.Counts = stepper.StepCounts();
-    path.Numbers.resize(stepper.State().size());
-    std::ranges::transform(stepper.State(), path.Numbers.begin(), [](std::uint16_t options) {
-        return std::uint8_t(std::has_single_bit(options) ? std::countr_zero(options) : 0);
-    });
+    path.Numbers = NumbersOf(stepper.State());
     return path;
 }
 

@@ -15,15 +15,21 @@ constexpr std::array<Technique, 5> RoomTechniqueOrder{Technique::OnlyPlace, Tech
                                                       Technique::NumberSubset};
 static_assert(std::ranges::is_sorted(RoomTechniqueOrder));
 
-std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
 
 }  // namespace
 
 std::vector<std::uint8_t> NumbersOf(const Candidates& decided)
 {
     std::vector<std::uint8_t> numbers(decided.size());
-    std::ranges::transform(decided, numbers.begin(), [](std::uint16_t options) { return std::uint8_t(std::countr_zero(options)); });
+    std::ranges::transform(decided, numbers.begin(), [](std::uint16_t options) {
+        return std::uint8_t(std::has_single_bit(options) ? std::countr_zero(options) : 0);
+    });
     return numbers;
+}
+
+std::ptrdiff_t OpenCells(const Candidates& candidates)
+{
+    return std::ranges::count_if(candidates, [](std::uint16_t options) { return !std::has_single_bit(options); });
 }
 
 Candidates CandidatesOf(const std::vector<std::uint8_t>& numbers)

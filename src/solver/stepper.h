@@ -16,9 +16,15 @@ namespace qv {
 // cell is decided.
 using Candidates = std::vector<std::uint16_t>;
 
-// The numbers of cells each decided, and the candidates of numbers.
+// The candidate bit of k.
+constexpr std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
+
+// The number of each decided cell (0 where several are left), and the
+// candidates of numbers.
 std::vector<std::uint8_t> NumbersOf(const Candidates& decided);
 Candidates CandidatesOf(const std::vector<std::uint8_t>& numbers);
+// The cells with more than one candidate left.
+std::ptrdiff_t OpenCells(const Candidates& candidates);
 
 enum class StepOutcome : std::uint8_t { Progress, Stuck, Contradiction, Stopped };
 

@@ -16,7 +16,6 @@ namespace qv {
 
 namespace {
 
-std::uint16_t Bit(int k) { return std::uint16_t(1u << k); }
 
 }  // namespace
 

@@ -21,7 +21,6 @@ constexpr int PollEvery = 1024;
 constexpr int WalkPercent = 3;
 constexpr std::uint32_t Seed = 1;
 
-std::uint16_t BitOf(int k) { return std::uint16_t(1u << k); }
 
 // A cell holds one number, and a room its numbers once each, all along;
 // what the search mends is the distance rule, and numbers outside a cell's
@@ -64,17 +63,12 @@ public:
         return true;
     }
 
-    Candidates Solution() const
-    {
-        Candidates solution(number_.size());
-        std::ranges::transform(number_, solution.begin(), [](std::uint8_t k) { return BitOf(k); });
-        return solution;
-    }
+    Candidates Solution() const { return CandidatesOf(number_); }
 
 private:
     bool Open(int cell) const { return !std::has_single_bit(settled_[std::size_t(cell)]); }
 
-    int Stray(int cell, int k) const { return (settled_[std::size_t(cell)] & BitOf(k)) != 0 ? 0 : 1; }
+    int Stray(int cell, int k) const { return (settled_[std::size_t(cell)] & Bit(k)) != 0 ? 0 : 1; }
 
     std::uint8_t& Near(int cell, int k) { return near_[std::size_t(cell) * NearStride + std::size_t(k)]; }
     int Near(int cell, int k) const { return near_[std::size_t(cell) * NearStride + std::size_t(k)]; }
@@ -189,7 +183,7 @@ private:
                     chosen[n] = k;
                 }
             }
-            left &= std::uint16_t(~BitOf(chosen[n]));
+            left &= std::uint16_t(~Bit(chosen[n]));
         }
         if (std::ranges::count(chosen, 0) > 0 && !Match(cells, free, chosen))
             return false;
@@ -218,9 +212,9 @@ private:
         for (auto options = std::uint16_t(settled_[std::size_t(cells[n])] & free); options != 0;
              options &= std::uint16_t(options - 1)) {
             const int k = std::countr_zero(options);
-            if ((seen & BitOf(k)) != 0)
+            if ((seen & Bit(k)) != 0)
                 continue;
-            seen |= BitOf(k);
+            seen |= Bit(k);
             const int held = holder[std::size_t(k)];
             if (held < 0 || Augment(cells, free, std::size_t(held), seen, holder, chosen)) {
                 holder[std::size_t(k)] = int(n);

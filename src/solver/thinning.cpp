@@ -66,11 +66,6 @@ Window WindowOf(const Puzzle& puzzle, int top, int left, int bottom, int right)
     return window;
 }
 
-std::uint16_t AnyNumberOf(const Puzzle& puzzle, int cell)
-{
-    return NumberSet::Range(unsigned(puzzle.Rooms[puzzle.Room[cell]].size())).Bits();
-}
-
 // Finds other solutions of `area` than `solution`, and calls give(cell)
 // for one cell of every patch where one differs, until there is none left.
 // The solver tries the solution's numbers first, so the other solutions it
@@ -131,7 +126,7 @@ bool ThinNearby(Puzzle& puzzle, const std::vector<int>& order, int reach, const 
             const Window window =
                 WindowOf(puzzle, top - reach, left - reach, top + NearTile + reach, left + NearTile + reach);
             Candidates any(window.Outer.size());
-            std::ranges::transform(window.Outer, any.begin(), [&](int outer) { return AnyNumberOf(puzzle, outer); });
+            std::ranges::transform(window.Outer, any.begin(), [&](int outer) { return puzzle.AnyNumber(outer); });
             SatSearch search(window.Area, any, budget, window.Scope);
             tile.clear();
             for (std::size_t inner = 0; inner < window.Outer.size(); ++inner) {
@@ -177,7 +172,7 @@ bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budg
                 const int outer = window.Outer[inner];
                 const bool inTile = InRectangle(puzzle, outer, top, left, top + TileSide, left + TileSide);
                 near[inner] = solution[outer];
-                candidates[inner] = inTile && puzzle.Givens[outer] == 0 ? AnyNumberOf(puzzle, outer) : solution[outer];
+                candidates[inner] = inTile && puzzle.Givens[outer] == 0 ? puzzle.AnyNumber(outer) : solution[outer];
             }
             if (!GivePatches(window.Area, candidates, window.Scope, near, random, budget,
                              [&](int inner) { give(window.Outer[std::size_t(inner)]); }))
@@ -186,7 +181,7 @@ bool GivensForUniqueness(Puzzle& puzzle, Random& random, const SolveBudget& budg
     }
     Candidates candidates(puzzle.CellCount());
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
-        candidates[cell] = puzzle.Givens[cell] != 0 ? solution[cell] : AnyNumberOf(puzzle, cell);
+        candidates[cell] = puzzle.Givens[cell] != 0 ? solution[cell] : puzzle.AnyNumber(cell);
     return GivePatches(puzzle, candidates, {.Settled = false, .CutRooms = {}}, solution, random, budget, give);
 }
 
@@ -194,7 +189,7 @@ BoardThinning::BoardThinning(Puzzle& puzzle, const SolveBudget& budget)
     : puzzle_(puzzle), budget_(budget), any_(std::size_t(puzzle.CellCount()))
 {
     for (int cell = 0; cell < puzzle.CellCount(); ++cell)
-        any_[cell] = AnyNumberOf(puzzle, cell);
+        any_[cell] = puzzle.AnyNumber(cell);
     search_ = std::make_unique<SatSearch>(puzzle, any_, budget_, SatScope{.Settled = false, .CutRooms = {}}, "sat");
     AssumeGivens();
     ready_ = search_->FindAssuming(assumed_, solution_) == SatAnswer::Found;

@@ -89,9 +89,7 @@ TEST(RepairedSolutionTest, SolvesAgainAroundTheChangeOnly)
     for (int n = 0; n < 10; ++n) {
         std::optional<Puzzle> numbered = MakeFullSolution(Side, Side, 12, random);
         ASSERT_TRUE(numbered);
-        Candidates near;
-        for (const std::uint8_t k : numbered->Givens)
-            near.push_back(std::uint16_t(1u << k));
+        const Candidates near = qv::CandidatesOf(numbered->Givens);
         Puzzle puzzle = *numbered;
         std::ranges::fill(puzzle.Givens, 0);
         const auto size = [&](int cell) { return int(puzzle.Rooms[std::size_t(puzzle.Room[cell])].size()); };

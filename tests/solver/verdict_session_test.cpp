@@ -60,12 +60,8 @@ TEST(VerdictSessionTest, SameVerdictsAsAFreshSolveStrokeByStroke)
         const SolveResult kept = session.Solve(puzzle);
         EXPECT_EQ(kept.Outcome, fresh.Outcome) << c.name;
         EXPECT_EQ(kept.Count, fresh.Count) << c.name;
-        for (const SolutionGrid& grid : kept.Solutions) {
-            Candidates solution;
-            for (const std::uint8_t k : grid.Numbers)
-                solution.push_back(std::uint16_t(1u << k));
-            EXPECT_TRUE(Solves(puzzle, solution)) << c.name;
-        }
+        for (const SolutionGrid& grid : kept.Solutions)
+            EXPECT_TRUE(Solves(puzzle, CandidatesOf(grid.Numbers))) << c.name;
         // As the window does between strokes: the next proofs go through
         // the kept SAT solver.
         session.Prepare(puzzle, {});
