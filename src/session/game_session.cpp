@@ -147,6 +147,12 @@ void GameSession::Restart()
     helped_ = false;
 }
 
+void GameSession::Adopt(std::vector<std::string> lines)
+{
+    Restart();
+    lines_ = std::move(lines);
+}
+
 void GameSession::TakeNotesBeside(const std::string& gamePath)
 {
     TakeNotes(ReadMarksFile(gamePath, lines_));
@@ -160,8 +166,7 @@ void GameSession::Opened(const std::string& name)
 
 void GameSession::TakeUp(const GameInProgress& game)
 {
-    KeepLines(game.GameLines);
-    Restart();
+    Adopt(game.GameLines);
     TakeNotes(game.Notes);
     state_.UnsavedChanges = true;
 }
@@ -275,13 +280,13 @@ bool GameSession::ToggleMark(int row, int col, int k)
 bool GameSession::Undo()
 {
     history_->Undo();
-    return clock_.Running() && board_->IsSolved();
+    return SolvedWhileRunning();
 }
 
 bool GameSession::Redo()
 {
     history_->Redo();
-    return clock_.Running() && board_->IsSolved();
+    return SolvedWhileRunning();
 }
 
 bool GameSession::Finish()

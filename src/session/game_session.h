@@ -88,8 +88,9 @@ public:
     void Open(const PuzzleRead& puzzle);
     // The history starts from the moves on the board.
     void Restart();
-    // After an opened text is shown: its lines are the game's.
-    void KeepLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    // After an opened text is shown: the history starts from it, and its
+    // lines are the game's.
+    void Adopt(std::vector<std::string> lines);
     // The marks kept beside a game file; throws when they cannot be read.
     void TakeNotesBeside(const std::string& gamePath);
     // Named after where the text came from, with nothing to save.

@@ -109,8 +109,7 @@ void TFormMain::OpenPuzzleFile(const QString& path, int tag)
 void TFormMain::OpenText(OpenedText text, int tag)
 {
     ShowRead(text.Read);
-    session_->Restart();
-    session_->KeepLines(std::move(text.Lines));
+    session_->Adopt(std::move(text.Lines));
     ClearHighlights();
     SetStatus({});
     if (tag == 2 && text.FromFile)

@@ -199,8 +199,7 @@ void TFormMain::CreateBoardImage()
     ShowButtons();
     OpenedText sample = SampleText();
     ShowRead(sample.Read);
-    session_->Restart();
-    session_->KeepLines(std::move(sample.Lines));
+    session_->Adopt(std::move(sample.Lines));
     // Once the window shows the sample.
     QTimer::singleShot(0, this, [this] { Guard([this] { OfferResume(); }); });
 }

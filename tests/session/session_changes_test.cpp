@@ -126,8 +126,9 @@ TEST_F(SessionChangesTest, AGameSavedWithMarksOpensWithThemAndNothingToSave)
     OpenedText text = other.ReadToOpen("Example_.txt", true);
     ASSERT_TRUE(text.Read.Log);
     EXPECT_TRUE(text.FromFile);
-    other.Open(text.Read);
-    other.KeepLines(std::move(text.Lines));
+    other.Lay(text.Read);
+    other.Replay(*text.Read.Log);
+    other.Adopt(std::move(text.Lines));
     other.TakeNotesBeside(text.Name);
     other.Opened(text.Name);
     EXPECT_EQ(other.Puzzle().Cell(1, 1).Number, 1);
