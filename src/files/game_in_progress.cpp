@@ -69,8 +69,7 @@ GameInProgress ReadGameInProgress(const std::vector<std::string>& lines)
         throw NotAGame(n + 1);
     game.LinesBeforeGame = n + 1;
     game.GameLines.assign(lines.begin() + std::ptrdiff_t(game.LinesBeforeGame), lines.end());
-    if (first || notes.Fingerprint == GameFingerprint(JoinLines(game.GameLines)))
-        game.Notes = notes.Notes;
+    game.Notes = first ? notes.Notes : notes.For(game.GameLines);
     return game;
 }
 

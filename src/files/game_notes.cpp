@@ -2,6 +2,7 @@
 
 #include "disk/escaped_text.h"
 #include "files/kest_math.h"
+#include "files/text_file.h"
 
 #include <charconv>
 #include <cstdio>
@@ -149,6 +150,11 @@ NotesRead ReadNotes(const std::vector<std::string>& lines, std::size_t first, Te
     }
     read.End = n;
     return read;
+}
+
+GameNotes NotesRead::For(const std::vector<std::string>& gameLines) const
+{
+    return Fingerprint == GameFingerprint(JoinLines(gameLines)) ? Notes : GameNotes{};
 }
 
 }  // namespace qv

@@ -53,6 +53,10 @@ struct NotesRead {
     std::string Fingerprint;   // of the game the notes belong to
     GameNotes Notes;
     std::size_t End = 0;       // the index of the first line after them
+
+    // The notes when they belong to the game of these lines (ended as the
+    // writer ends them); none otherwise.
+    GameNotes For(const std::vector<std::string>& gameLines) const;
 };
 
 // Reads the notes that begin at line first and run to the end of lines or

@@ -29,9 +29,7 @@ GameNotes ReadMarksFile(const std::string& gamePath, const std::vector<std::stri
     const std::string path = MarksFileName(gamePath);
     if (!FileExists(path))
         return {};
-    const NotesRead read = ReadNotes(LoadTextLines(path), 0, TextOf::PencilMarks, true);
-    // The game as read, ended as the writer ends its lines.
-    return read.Fingerprint == GameFingerprint(JoinLines(gameLines)) ? read.Notes : GameNotes{};
+    return ReadNotes(LoadTextLines(path), 0, TextOf::PencilMarks, true).For(gameLines);
 }
 
 }  // namespace qv
