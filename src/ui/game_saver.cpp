@@ -10,7 +10,7 @@ GameSaver::GameSaver(QObject& receiver, std::string path, std::function<void(std
           receiver,
           [path = path_](const Order& order, const SolveBudget&, const auto& post) {
               try {
-                  KeepGame(path, order);
+                  KeepGame(path, order.Text);
               } catch (const std::exception&) {
                   post(std::current_exception());
               }
@@ -20,8 +20,8 @@ GameSaver::GameSaver(QObject& receiver, std::string path, std::function<void(std
 {
 }
 
-void GameSaver::Save(std::string text) { worker_.Request(std::move(text)); }
+void GameSaver::Save(std::string text) { worker_.Request({std::move(text)}); }
 
-void GameSaver::Remove() { worker_.Request(std::nullopt); }
+void GameSaver::Remove() { worker_.Request({}); }
 
 }  // namespace qv

@@ -26,8 +26,11 @@ public:
     void Remove();
 
 private:
-    // The text to keep; none to remove the file.
-    using Order = std::optional<std::string>;
+    // A struct, not a bare optional: the worker keeps its waiting request in
+    // an optional of its own.
+    struct Order {
+        std::optional<std::string> Text;   // none to remove the file
+    };
 
     const std::string path_;
     LatestWorker<Order, std::exception_ptr> worker_;

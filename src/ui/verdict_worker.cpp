@@ -28,9 +28,8 @@ void WorkOutVerdict(VerdictSession& session, const Puzzle& puzzle, const SolveBu
         verdict.Proposal = ProposeGiven(puzzle, verdict.Result.Solutions, budget.Within(ProposalTimeLimit));
         if (budget.Spent())
             return;
-        post(verdict);
-    }
-    if (verdict.Result.Outcome == Verdict::Unique && !budget.Spent()) {
+        post(std::move(verdict));
+    } else if (verdict.Result.Outcome == Verdict::Unique && !budget.Spent()) {
         const Assessment assessment = Assess(puzzle, budget);
         if (budget.Spent())
             return;
