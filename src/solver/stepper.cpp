@@ -15,7 +15,6 @@ constexpr std::array<Technique, 5> RoomTechniqueOrder{Technique::OnlyPlace, Tech
                                                       Technique::NumberSubset};
 static_assert(std::ranges::is_sorted(RoomTechniqueOrder));
 
-
 }  // namespace
 
 std::vector<std::uint8_t> NumbersOf(const Candidates& decided)
@@ -50,6 +49,13 @@ Stepper::Stepper(const Puzzle& puzzle, Technique hardest)
 MarkedQueue& Stepper::RoomQueue(Technique technique)
 {
     return rooms_[std::size_t(std::ranges::find(RoomTechniqueOrder, technique) - RoomTechniqueOrder.begin())];
+}
+
+void Stepper::QueueRoom(int room, std::uint16_t numbers)
+{
+    // The deductions' innermost loop: each queue by its place.
+    for (std::size_t i = 0; i < RoomTechniques && RoomTechniqueOrder[i] <= hardest_; ++i)
+        rooms_[i].Push(room, numbers);
 }
 
 void Stepper::Clear()
@@ -125,9 +131,7 @@ bool Stepper::Start(const std::vector<std::uint8_t>& numbers)
             if (members.size() == 1)
                 singles_.Push(cell);
         }
-        for (Technique technique : RoomTechniqueOrder)
-            if (technique <= hardest_)
-                RoomQueue(technique).Push(room, AllNumbers);
+        QueueRoom(room, AllNumbers);
     }
     for (int cell = 0; cell < cells; ++cell) {
         const int k = numbers[std::size_t(cell)];
@@ -235,10 +239,7 @@ bool Stepper::Narrow(int cell, std::uint16_t keep)
         Fail({ConflictKind::EmptyCell, cell, 0});
         return false;
     }
-    // The deductions' innermost loop: each queue by its place.
-    const int room = puzzle_.Room[std::size_t(cell)];
-    for (std::size_t i = 0; i < RoomTechniques && RoomTechniqueOrder[i] <= hardest_; ++i)
-        rooms_[i].Push(room, before & ~after);
+    QueueRoom(puzzle_.Room[std::size_t(cell)], before & ~after);
     if (std::has_single_bit(after) && !placed_[std::size_t(cell)])
         singles_.Push(cell);
     LinesChanged(cell, before & ~after);

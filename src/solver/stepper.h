@@ -162,6 +162,9 @@ private:
     void AddBlockers(int cell, std::uint16_t numbers, std::vector<int>& uses) const;
     // The rooms changed since a technique that looks at rooms last looked.
     MarkedQueue& RoomQueue(Technique technique);
+    // The room joins the queue of every room technique in use, for these
+    // numbers.
+    void QueueRoom(int room, std::uint16_t numbers);
 
     const Puzzle& puzzle_;
     Technique hardest_;

@@ -48,10 +48,7 @@ bool Stepper::DecidesNear(int cell, int reach)
     for (int inside : window_) {
         frozen_[std::size_t(inside)] = 0;
         const int room = puzzle_.Room[std::size_t(inside)];
-        for (Technique technique : {Technique::OnlyPlace, Technique::LineReach, Technique::CommonReach,
-                                    Technique::CellSubset, Technique::NumberSubset})
-            if (technique <= hardest_)
-                RoomQueue(technique).Push(room, AllNumbers);
+        QueueRoom(room, AllNumbers);
         if (std::has_single_bit(candidates_[std::size_t(inside)]) && !placed_[std::size_t(inside)])
             singles_.Push(inside);
         const auto bearing = [&](int other) {
