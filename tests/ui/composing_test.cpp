@@ -423,8 +423,9 @@ TEST_F(ComposingTest, TheProposedGivenIsTheOneWeighedBestOnceWeighed)
     for (const CellPos cell : taken)
         GiveNumber(cell.Row, cell.Col, 0);
     ASSERT_EQ(SettledVerdict(), QStringLiteral("複数解"));
-    const ProposedGiven best = ProposeGiven(DrawnPuzzleOf(board()), form->ShownSolutions());
-    const CellPos cell{std::uint8_t(best.Cell / 10 + 1), std::uint8_t(best.Cell % 10 + 1)};
+    const Puzzle drawn = DrawnPuzzleOf(board());
+    const ProposedGiven best = ProposeGiven(drawn, form->ShownSolutions());
+    const CellPos cell = drawn.PosOf(best.Cell);
     const QString expected = QStringLiteral("(%1, %2)に%3を置く").arg(cell.Row).arg(cell.Col).arg(best.Number);
     Click(form->ButtonDiffer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->ButtonProposal->text() == expected; }, 20000))
