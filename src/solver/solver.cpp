@@ -5,6 +5,7 @@
 #include "solver/neighbour_solution.h"
 #include "solver/open_fill.h"
 #include "solver/puzzle.h"
+#include "solver/rule_search.h"
 #include "solver/sat_search.h"
 #include "solver/stepper.h"
 
@@ -29,15 +30,6 @@ constexpr std::size_t KeptSolutions = 2;
 // on a large board, where a search set for finding takes one or two: an
 // empty 127 x 127 layout, 13 s against 1 s.
 bool MostlyOpen(const Candidates& settled) { return 3 * OpenCells(settled) > 2 * std::ssize(settled); }
-
-// The implied clauses halve the proof on thinned puzzles: 50 x 64 from
-// 100 ms to 55, 127 x 127 from 780 to 360. On thinned 31 x 45 of seeds
-// 1-7 and 50 x 64 of seeds 1-2 (about 23,000 conflicts in all) these
-// others made the verdict no faster: pairs and hidden pairs of rooms
-// (22,000), every candidate's consequences under the deductions (18,700,
-// but 12 ms to find on a 31 x 45), a window encoding of the distance rule
-// and variables for a room's number on a line (both slower).
-SatScope ProvingScope() { return {.Settled = true, .CutRooms = {}, .SharedReach = true}; }
 
 // Probing cells of up to three numbers before the search takes 40 ms on a
 // thinned 127 x 127 and spares 200 (with four, more than it spares), and
@@ -65,8 +57,8 @@ public:
         }
         if (!search_) {
             budget_.Report(SolveStage::Encoding);
-            search_.emplace(puzzle_, settled_, budget_, ProvingScope());
-            if (OpenCells(settled_) >= ProbedFrom && search_->ProbeFailed(ProbedOptions) == SatAnswer::Stopped)
+            search_.emplace(puzzle_, settled_, budget_);
+            if (OpenCells(settled_) >= ProbedFrom && !search_->ProbeFailed(ProbedOptions))
                 return SatAnswer::Stopped;
         }
         for (; blocked_ < found_.size(); ++blocked_)
@@ -80,7 +72,7 @@ private:
     const Candidates& settled_;
     const SolveBudget& budget_;
     KeptSearch* kept_;
-    std::optional<SatSearch> search_;
+    std::optional<RuleSearch> search_;
     const std::vector<Candidates>& found_;
     std::size_t blocked_ = 0;   // of found_, in search_
 };
