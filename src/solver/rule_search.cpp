@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 
 namespace qv {
 
@@ -58,7 +57,7 @@ RuleSearch::RuleSearch(const Puzzle& puzzle, const Candidates& settled, const So
     const std::size_t count = slot_.size();
     value_.assign(2 * count, 0);
     level_.assign(count, 0);
-    reason_.assign(count, NoReason);
+    reason_.assign(count, {});
     // A number set is the strong choice: it takes out dozens of others.
     phase_.assign(count, true);
     seen_.assign(count, 0);
@@ -69,29 +68,33 @@ RuleSearch::RuleSearch(const Puzzle& puzzle, const Candidates& settled, const So
     nextRestart_ = RestartUnit;
     ListApart();
 
-    std::vector<int> some;
-    for (int cell : open_) {
-        some.clear();
-        for (int k = 1; k <= MaxNumber; ++k)
-            if (Var(cell, k) >= 0)
-                some.push_back(Holds(Var(cell, k)));
-        AddClause(some);
-    }
-    for (const std::vector<int>& room : puzzle.Rooms) {
-        for (int k = 1; k <= int(room.size()) && !exhausted_; ++k) {
-            some.clear();
-            bool decided = false;
-            for (int cell : room) {
-                decided = decided || settled[std::size_t(cell)] == std::uint16_t(1u << k);
-                if (Var(cell, k) >= 0)
-                    some.push_back(Holds(Var(cell, k)));
-            }
-            if (!decided)
-                AddClause(some);
+    CountLeft();
+    AddSharedReach();
+    exhausted_ = exhausted_ || !Propagate();
+}
+
+// A room's number with one place left is set at the root, with none the
+// board has no solution.
+void RuleSearch::CountLeft()
+{
+    cellLeft_.assign(settled_.size(), 0);
+    for (int cell : open_)
+        cellLeft_[std::size_t(cell)] = std::popcount(settled_[std::size_t(cell)]);
+    // Never short: decremented once for each place at most.
+    const int never = int(MaxNumber) + 1;
+    placesLeft_.assign(puzzle_.Rooms.size() * Slots, never);
+    for (std::size_t room = 0; room < puzzle_.Rooms.size() && !exhausted_; ++room) {
+        const std::vector<int>& cells = puzzle_.Rooms[room];
+        for (int k = 1; k <= int(cells.size()); ++k) {
+            const bool decided = std::ranges::any_of(
+                cells, [&](int cell) { return settled_[std::size_t(cell)] == std::uint16_t(1u << k); });
+            if (decided)
+                continue;
+            const int places = int(std::ranges::count_if(cells, [&](int cell) { return Var(cell, k) >= 0; }));
+            placesLeft_[room * Slots + std::size_t(k)] = places;
+            exhausted_ = places == 0 || (places == 1 && !Left({Why::Place, int(room * Slots) + k}));
         }
     }
-    AddSharedReach();
-    exhausted_ = exhausted_ || Propagate() != NoConflict;
 }
 
 // At the root only: what the root has decided is left out, and a clause it
@@ -108,7 +111,7 @@ void RuleSearch::AddClause(std::vector<int> literals)
         return;
     }
     if (literals.size() == 1) {
-        Assign(literals.front(), NoReason);
+        Assign(literals.front(), {});
         return;
     }
     problem_.push_back(arena_.Add(literals, false, 0));
@@ -122,7 +125,7 @@ void RuleSearch::Watch2(int ref)
     watches_[std::size_t(literals[1])].push_back({ref, literals[0]});
 }
 
-void RuleSearch::Assign(int literal, int reason)
+void RuleSearch::Assign(int literal, Reason reason)
 {
     const std::size_t var = std::size_t(VarOf(literal));
     value_[std::size_t(literal)] = 1;
@@ -133,18 +136,17 @@ void RuleSearch::Assign(int literal, int reason)
 }
 
 // A number set takes itself out of its cell's other numbers, its room's
-// other cells and the cells within its reach. False on a conflict, whose
-// two variables pair_ then holds.
+// other cells and the cells within its reach.
 bool RuleSearch::ExcludeFrom(int var)
 {
-    const int reason = ExcludedBy(var);
+    const Reason reason{Why::Apart, var};
     const int* end = apart_.data() + apartStart_[std::size_t(var) + 1];
     for (const int* other = apart_.data() + apartStart_[std::size_t(var)]; other != end; ++other) {
         const int value = Value(Holds(*other));
         if (value == 0)
             Assign(Negated(Holds(*other)), reason);
         else if (value > 0) {
-            pair_ = {var, *other};
+            conflict_ = {reason, *other};
             return false;
         }
     }
@@ -172,53 +174,90 @@ void RuleSearch::ListApart()
     }
 }
 
-int RuleSearch::Propagate()
+// With one of a cell's numbers or a room's places left, that one holds.
+bool RuleSearch::Left(Reason some)
+{
+    int open = -1;
+    bool holds = false;
+    ForEachLiteral(some, -1, [&](int literal) {
+        const int value = Value(literal);
+        holds = holds || value > 0;
+        if (value == 0)
+            open = literal;
+    });
+    if (holds)
+        return true;
+    if (open < 0) {
+        conflict_ = {some, 0};
+        return false;
+    }
+    Assign(open, some);
+    return true;
+}
+
+bool RuleSearch::Propagate()
 {
     while (head_ < trail_.size()) {
         const int literal = trail_[head_++];
-        if ((literal & 1) == 0 && !ExcludeFrom(VarOf(literal)))
-            return PairConflict;
-        const int falsified = Negated(literal);
-        std::vector<Watch>& watches = watches_[std::size_t(falsified)];
-        std::size_t kept = 0;
-        std::size_t i = 0;
-        int conflict = NoConflict;
-        for (; i < watches.size(); ++i) {
-            const Watch watch = watches[i];
-            if (Value(watch.Blocker) > 0) {
-                watches[kept++] = watch;
-                continue;
-            }
-            int* literals = arena_.Literals(watch.Ref);
-            if (literals[0] == falsified)
-                std::swap(literals[0], literals[1]);
-            const int first = literals[0];
-            if (first != watch.Blocker && Value(first) > 0) {
-                watches[kept++] = {watch.Ref, first};
-                continue;
-            }
-            const int size = arena_.Size(watch.Ref);
-            int* next = std::find_if(literals + 2, literals + size, [&](int other) { return Value(other) >= 0; });
-            if (next != literals + size) {
-                std::swap(literals[1], *next);
-                watches_[std::size_t(literals[1])].push_back({watch.Ref, first});
-                continue;
-            }
-            watches[kept++] = {watch.Ref, first};
-            if (Value(first) < 0) {
-                conflict = watch.Ref;
-                ++i;
-                break;
-            }
-            Assign(first, watch.Ref);
+        const int var = VarOf(literal);
+        if ((literal & 1) == 0) {
+            cellLeft_[std::size_t(CellOf(var))] += Holding;
+            placesLeft_[std::size_t(PlacesOf(var))] += Holding;
+            if (!ExcludeFrom(var))
+                return false;
+        } else {
+            const int cell = CellOf(var);
+            const int places = PlacesOf(var);
+            if (--cellLeft_[std::size_t(cell)] <= 1 && !Left({Why::Cell, cell}))
+                return false;
+            if (--placesLeft_[std::size_t(places)] <= 1 && !Left({Why::Place, places}))
+                return false;
         }
-        for (; i < watches.size(); ++i)
-            watches[kept++] = watches[i];
-        watches.resize(kept);
-        if (conflict != NoConflict)
-            return conflict;
+        if (!Watched(Negated(literal)))
+            return false;
     }
-    return NoConflict;
+    return true;
+}
+
+bool RuleSearch::Watched(int falsified)
+{
+    std::vector<Watch>& watches = watches_[std::size_t(falsified)];
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    bool fine = true;
+    for (; i < watches.size() && fine; ++i) {
+        const Watch watch = watches[i];
+        if (Value(watch.Blocker) > 0) {
+            watches[kept++] = watch;
+            continue;
+        }
+        int* literals = arena_.Literals(watch.Ref);
+        if (literals[0] == falsified)
+            std::swap(literals[0], literals[1]);
+        const int first = literals[0];
+        if (first != watch.Blocker && Value(first) > 0) {
+            watches[kept++] = {watch.Ref, first};
+            continue;
+        }
+        const int size = arena_.Size(watch.Ref);
+        int* next = std::find_if(literals + 2, literals + size, [&](int other) { return Value(other) >= 0; });
+        if (next != literals + size) {
+            std::swap(literals[1], *next);
+            watches_[std::size_t(literals[1])].push_back({watch.Ref, first});
+            continue;
+        }
+        watches[kept++] = {watch.Ref, first};
+        if (Value(first) < 0) {
+            conflict_ = {{Why::Clause, watch.Ref}, 0};
+            fine = false;
+        } else {
+            Assign(first, {Why::Clause, watch.Ref});
+        }
+    }
+    for (; i < watches.size(); ++i)
+        watches[kept++] = watches[i];
+    watches.resize(kept);
+    return fine;
 }
 
 void RuleSearch::Backtrack(int level)
@@ -228,10 +267,16 @@ void RuleSearch::Backtrack(int level)
     const std::size_t start = std::size_t(levelStart_[std::size_t(level)]);
     for (std::size_t i = start; i < trail_.size(); ++i) {
         const int var = VarOf(trail_[i]);
+        // Counted only once propagated.
+        if (i < head_) {
+            const int change = (trail_[i] & 1) != 0 ? 1 : -Holding;
+            cellLeft_[std::size_t(CellOf(var))] += change;
+            placesLeft_[std::size_t(PlacesOf(var))] += change;
+        }
         phase_[std::size_t(var)] = Set(var);
         value_[std::size_t(Holds(var))] = 0;
         value_[std::size_t(Negated(Holds(var)))] = 0;
-        reason_[std::size_t(var)] = NoReason;
+        reason_[std::size_t(var)] = {};
         order_.Insert(var);
     }
     trail_.resize(start);
@@ -255,14 +300,13 @@ SatAnswer RuleSearch::Search()
     if (budget_.Spent())
         return SatAnswer::Stopped;
     for (;;) {
-        const int conflict = Propagate();
-        if (conflict != NoConflict) {
+        if (!Propagate()) {
             ++conflicts_;
             if (Level() == 0) {
                 exhausted_ = true;
                 return SatAnswer::Exhausted;
             }
-            Analyse(conflict);
+            Analyse();
             LearnAndJump();
             order_.Decay();
             if (conflicts_ % PollConflicts == 0 && budget_.Spent())
@@ -286,7 +330,7 @@ SatAnswer RuleSearch::Search()
         if (var < 0)
             return SatAnswer::Found;
         levelStart_.push_back(int(trail_.size()));
-        Assign(phase_[std::size_t(var)] ? Holds(var) : Negated(Holds(var)), NoReason);
+        Assign(phase_[std::size_t(var)] ? Holds(var) : Negated(Holds(var)), {});
     }
 }
 
@@ -299,7 +343,7 @@ void RuleSearch::Block(const Candidates& solution)
     for (int cell : open_)
         differ.push_back(Negated(Holds(Var(cell, std::countr_zero(solution[std::size_t(cell)])))));
     AddClause(std::move(differ));
-    exhausted_ = exhausted_ || Propagate() != NoConflict;
+    exhausted_ = exhausted_ || !Propagate();
 }
 
 bool RuleSearch::ProbeFailed(int maxOptions)
@@ -317,12 +361,12 @@ bool RuleSearch::ProbeFailed(int maxOptions)
             if (!Open(var))
                 continue;
             levelStart_.push_back(int(trail_.size()));
-            Assign(Holds(var), NoReason);
-            const bool failed = Propagate() != NoConflict;
+            Assign(Holds(var), {});
+            const bool failed = !Propagate();
             Backtrack(0);
             if (failed) {
-                Assign(Negated(Holds(var)), NoReason);
-                exhausted_ = Propagate() != NoConflict;
+                Assign(Negated(Holds(var)), {});
+                exhausted_ = !Propagate();
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "solver/stepper.h"
 #include "solver/variable_order.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace qv {
 // one variable per cell and candidate, that knows the rules itself: a
 // number set in a cell leaves the cell's other numbers, the room's other
 // places of it and the cells within its reach, straight from the board,
-// so none of those pairs is stored. Only "some number in each cell" and
-// "each number somewhere in its room" are clauses, beside the learnt ones
-// and those that block each solution found.
+// so none of those pairs is stored; nor are "some number in each cell"
+// and "each number somewhere in its room", which counters watch. Clauses
+// are the implied ones of shared reach, the learnt ones and those that
+// block each solution found.
 class RuleSearch {
 public:
     // Candidates as the deductions left them, every decided cell's reach
@@ -37,10 +39,23 @@ public:
 
 private:
     static constexpr std::size_t Slots = 16;
-    static constexpr int NoReason = -1;
-    static constexpr int NoConflict = -1;
-    // A conflict between two numbers that the rules keep apart, both set.
-    static constexpr int PairConflict = -2;
+
+    // Why a variable holds its value, or what a conflict found all false.
+    enum class Why : std::uint8_t {
+        Decision,   // or the root
+        Clause,     // Of: the clause
+        Apart,      // Of: the variable set that the rules keep apart from this one
+        Cell,       // Of: the cell, its other numbers out
+        Place,      // Of: room * Slots + k, the room's other places of k out
+    };
+    struct Reason {
+        Why Kind = Why::Decision;
+        int Of = 0;
+    };
+    struct Conflict {
+        Reason All;     // every literal false
+        int With = 0;   // for Apart, the other variable set
+    };
 
     struct Watch {
         int Ref;       // the clause
@@ -51,29 +66,34 @@ private:
     static int Holds(int var) { return 2 * var; }
     static int Negated(int literal) { return literal ^ 1; }
     static int VarOf(int literal) { return literal >> 1; }
-    // The reason of a number taken out because `var` was set.
-    static int ExcludedBy(int var) { return -2 - var; }
 
     int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
+    int CellOf(int var) const { return slot_[std::size_t(var)] / int(Slots); }
+    int NumberOf(int var) const { return slot_[std::size_t(var)] % int(Slots); }
+    int PlacesOf(int var) const { return puzzle_.Room[std::size_t(CellOf(var))] * int(Slots) + NumberOf(var); }
     // 1 true, -1 false, 0 open.
     int Value(int literal) const { return value_[std::size_t(literal)]; }
     bool Open(int var) const { return value_[std::size_t(Holds(var))] == 0; }
     bool Set(int var) const { return value_[std::size_t(Holds(var))] > 0; }
     int Level() const { return int(levelStart_.size()); }
 
+    void ListApart();
+    void CountLeft();
     void AddClause(std::vector<int> literals);
     void AddSharedReach();
     void Watch2(int ref);
-    void Assign(int literal, int reason);
-    int Propagate();
+    void Assign(int literal, Reason reason);
+    // False on a conflict, which conflict_ then holds.
+    bool Propagate();
     bool ExcludeFrom(int var);
-    void ListApart();
+    bool Left(Reason some);
+    bool Watched(int falsified);
     void Backtrack(int level);
 
-    // Conflict analysis, in rule_search_learning.cpp.
+    // The literals of a reason or a conflict but `except`'s.
     template <typename F>
-    void ForEachReasonLiteral(int var, F f);
-    void Analyse(int conflict);
+    void ForEachLiteral(Reason reason, int except, F f);
+    void Analyse();
     bool Redundant(int literal, std::uint32_t levels);
     int DistinctLevels();
     void LearnAndJump();
@@ -95,12 +115,19 @@ private:
 
     std::vector<std::int8_t> value_;   // per literal
     std::vector<int> level_;
-    std::vector<int> reason_;          // a clause, ExcludedBy, or NoReason
+    std::vector<Reason> reason_;
     std::vector<bool> phase_;          // last value, tried first again
     std::vector<int> trail_;
     std::vector<int> levelStart_;      // trail index of each decision
     std::size_t head_ = 0;             // next trail literal to propagate
-    std::vector<int> pair_;            // the two variables of a PairConflict
+    Conflict conflict_;
+    // Per open cell its numbers not out, per room and number its places
+    // not out, as far as propagation has gone, Holding more while one of
+    // them is set; a room's number that a decided cell holds counts as
+    // never short.
+    static constexpr int Holding = 1 << 20;
+    std::vector<int> cellLeft_;
+    std::vector<int> placesLeft_;
 
     ClauseArena arena_;
     std::vector<int> problem_;   // clauses of the rules and the blocks
@@ -123,5 +150,31 @@ private:
     std::size_t learntLimit_ = 0;
     bool exhausted_ = false;
 };
+
+template <typename F>
+void RuleSearch::ForEachLiteral(Reason reason, int except, F f)
+{
+    switch (reason.Kind) {
+    case Why::Decision: return;
+    case Why::Clause:
+        for (int literal : arena_.View(reason.Of))
+            if (VarOf(literal) != except)
+                f(literal);
+        return;
+    case Why::Apart: f(Negated(Holds(reason.Of))); return;
+    case Why::Cell:
+        for (std::uint16_t left = settled_[std::size_t(reason.Of)]; left != 0; left &= left - 1)
+            if (const int var = Var(reason.Of, std::countr_zero(left)); var != except)
+                f(Holds(var));
+        return;
+    case Why::Place: {
+        const int k = reason.Of % int(Slots);
+        for (int cell : puzzle_.Rooms[std::size_t(reason.Of) / Slots])
+            if (const int var = Var(cell, k); var >= 0 && var != except)
+                f(Holds(var));
+        return;
+    }
+    }
+}
 
 }  // namespace qv

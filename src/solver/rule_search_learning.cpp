@@ -13,24 +13,9 @@ constexpr std::size_t GrowthPercent = 10;
 
 }  // namespace
 
-// The literals, all false, that forced `var`: the rest of its clause, or
-// the number that took it out.
-template <typename F>
-void RuleSearch::ForEachReasonLiteral(int var, F f)
-{
-    const int reason = reason_[std::size_t(var)];
-    if (reason >= 0) {
-        for (int literal : arena_.View(reason))
-            if (VarOf(literal) != var)
-                f(literal);
-    } else if (reason != NoReason) {
-        f(Negated(Holds(-2 - reason)));
-    }
-}
-
 // First unique implication point: learning_ ends up with the asserting
 // literal first and the literal of the level to jump to second.
-void RuleSearch::Analyse(int conflict)
+void RuleSearch::Analyse()
 {
     learning_.assign(1, 0);
     int pending = 0;
@@ -45,13 +30,9 @@ void RuleSearch::Analyse(int conflict)
         else
             learning_.push_back(literal);
     };
-    if (conflict == PairConflict) {
-        take(Negated(Holds(pair_[0])));
-        take(Negated(Holds(pair_[1])));
-    } else {
-        for (int literal : arena_.View(conflict))
-            take(literal);
-    }
+    ForEachLiteral(conflict_.All, -1, take);
+    if (conflict_.All.Kind == Why::Apart)
+        take(Negated(Holds(conflict_.With)));
     std::size_t index = trail_.size();
     int uip = 0;
     for (;;) {
@@ -62,7 +43,7 @@ void RuleSearch::Analyse(int conflict)
         seen_[std::size_t(VarOf(uip))] = 0;
         if (--pending == 0)
             break;
-        ForEachReasonLiteral(VarOf(uip), take);
+        ForEachLiteral(reason_[std::size_t(VarOf(uip))], VarOf(uip), take);
     }
     learning_.front() = Negated(uip);
 
@@ -71,7 +52,7 @@ void RuleSearch::Analyse(int conflict)
         levels |= 1u << (level_[std::size_t(VarOf(learning_[i]))] & 31);
     cleared_.assign(learning_.begin() + 1, learning_.end());
     const auto kept = std::remove_if(learning_.begin() + 1, learning_.end(), [&](int literal) {
-        return reason_[std::size_t(VarOf(literal))] != NoReason && Redundant(literal, levels);
+        return reason_[std::size_t(VarOf(literal))].Kind != Why::Decision && Redundant(literal, levels);
     });
     learning_.erase(kept, learning_.end());
     for (int literal : cleared_)
@@ -95,11 +76,11 @@ bool RuleSearch::Redundant(int literal, std::uint32_t levels)
     while (!stack_.empty() && redundant) {
         const int var = VarOf(stack_.back());
         stack_.pop_back();
-        ForEachReasonLiteral(var, [&](int reason) {
+        ForEachLiteral(reason_[std::size_t(var)], var, [&](int reason) {
             const int other = VarOf(reason);
             if (!redundant || seen_[std::size_t(other)] != 0 || level_[std::size_t(other)] == 0)
                 return;
-            if (reason_[std::size_t(other)] != NoReason && (levels >> (level_[std::size_t(other)] & 31) & 1u) != 0) {
+            if (reason_[std::size_t(other)].Kind != Why::Decision && (levels >> (level_[std::size_t(other)] & 31) & 1u) != 0) {
                 seen_[std::size_t(other)] = 1;
                 stack_.push_back(reason);
                 cleared_.push_back(reason);
@@ -135,12 +116,12 @@ void RuleSearch::LearnAndJump()
     const int levels = DistinctLevels();
     Backtrack(learning_.size() > 1 ? level_[std::size_t(VarOf(learning_[1]))] : 0);
     if (learning_.size() == 1) {
-        Assign(learning_.front(), NoReason);
+        Assign(learning_.front(), {});
         return;
     }
     learnt_.push_back(arena_.Add(learning_, true, levels));
     Watch2(learnt_.back());
-    Assign(learning_.front(), learnt_.back());
+    Assign(learning_.front(), {Why::Clause, learnt_.back()});
 }
 
 // At the root, where no clause is the reason of anything that analysis
@@ -157,7 +138,7 @@ void RuleSearch::Reduce()
     arena_.Keep(kept);
     problem_.assign(kept.begin(), kept.begin() + std::ptrdiff_t(problem_.size()));
     learnt_.assign(kept.begin() + std::ptrdiff_t(problem_.size()), kept.end());
-    std::ranges::fill(reason_, NoReason);
+    std::ranges::fill(reason_, Reason{});
     for (std::vector<Watch>& watches : watches_)
         watches.clear();
     for (int ref : kept)
