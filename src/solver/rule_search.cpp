@@ -49,9 +49,9 @@ RuleSearch::RuleSearch(const Puzzle& puzzle, const Candidates& settled, const So
             continue;
         open_.push_back(cell);
         for (std::uint16_t left = options; left != 0; left &= left - 1) {
-            const std::size_t slot = std::size_t(cell) * Slots + std::size_t(std::countr_zero(left));
-            var_[slot] = int(slot_.size());
-            slot_.push_back(int(slot));
+            const int k = std::countr_zero(left);
+            var_[std::size_t(k) * settled.size() + std::size_t(cell)] = int(slot_.size());
+            slot_.push_back(cell * int(Slots) + k);
         }
     }
     const std::size_t count = slot_.size();
@@ -99,7 +99,7 @@ void RuleSearch::CountLeft()
 
 // At the root only: what the root has decided is left out, and a clause it
 // satisfies is not kept.
-void RuleSearch::AddClause(std::vector<int> literals)
+void RuleSearch::AddClause(std::vector<int>& literals)
 {
     if (exhausted_)
         return;
@@ -342,35 +342,8 @@ void RuleSearch::Block(const Candidates& solution)
     std::vector<int> differ;
     for (int cell : open_)
         differ.push_back(Negated(Holds(Var(cell, std::countr_zero(solution[std::size_t(cell)])))));
-    AddClause(std::move(differ));
+    AddClause(differ);
     exhausted_ = exhausted_ || !Propagate();
-}
-
-bool RuleSearch::ProbeFailed(int maxOptions)
-{
-    Backtrack(0);
-    for (int cell : open_) {
-        if (exhausted_)
-            return true;
-        if (std::popcount(settled_[std::size_t(cell)]) > maxOptions)
-            continue;
-        if (budget_.Spent())
-            return false;
-        for (std::uint16_t left = settled_[std::size_t(cell)]; left != 0; left &= left - 1) {
-            const int var = Var(cell, std::countr_zero(left));
-            if (!Open(var))
-                continue;
-            levelStart_.push_back(int(trail_.size()));
-            Assign(Holds(var), {});
-            const bool failed = !Propagate();
-            Backtrack(0);
-            if (failed) {
-                Assign(Negated(Holds(var)), {});
-                exhausted_ = !Propagate();
-            }
-        }
-    }
-    return true;
 }
 
 void RuleSearch::ReadSolution(Candidates& solution) const

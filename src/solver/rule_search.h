@@ -32,10 +32,6 @@ public:
     SatAnswer Find(Candidates& solution);
     // Every later solution differs from `solution` in some open cell.
     void Block(const Candidates& solution);
-    // Each candidate of a cell with at most `maxOptions` supposed in turn:
-    // where that alone meets a conflict, the candidate goes for good.
-    // False when the budget ran out first.
-    bool ProbeFailed(int maxOptions);
 
 private:
     static constexpr std::size_t Slots = 16;
@@ -67,7 +63,8 @@ private:
     static int Negated(int literal) { return literal ^ 1; }
     static int VarOf(int literal) { return literal >> 1; }
 
-    int Var(int cell, int k) const { return var_[std::size_t(cell) * Slots + std::size_t(k)]; }
+    // Number-major, so that the cells of a row lie side by side.
+    int Var(int cell, int k) const { return var_[std::size_t(k) * settled_.size() + std::size_t(cell)]; }
     int CellOf(int var) const { return slot_[std::size_t(var)] / int(Slots); }
     int NumberOf(int var) const { return slot_[std::size_t(var)] % int(Slots); }
     int PlacesOf(int var) const { return puzzle_.Room[std::size_t(CellOf(var))] * int(Slots) + NumberOf(var); }
@@ -79,7 +76,8 @@ private:
 
     void ListApart();
     void CountLeft();
-    void AddClause(std::vector<int> literals);
+    // Leaves out of `literals` what the root has decided.
+    void AddClause(std::vector<int>& literals);
     void AddSharedReach();
     void Watch2(int ref);
     void Assign(int literal, Reason reason);
@@ -106,7 +104,7 @@ private:
     const Candidates& settled_;
     const SolveBudget& budget_;
 
-    std::vector<int> var_;    // per cell and number, -1 where it has none
+    std::vector<int> var_;    // per number and cell, -1 where it has none
     std::vector<int> slot_;   // per variable, cell * Slots + k
     std::vector<int> open_;   // cells with a variable
     // Per variable, the variables that the rules keep from holding with it.

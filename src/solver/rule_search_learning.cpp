@@ -80,7 +80,8 @@ bool RuleSearch::Redundant(int literal, std::uint32_t levels)
             const int other = VarOf(reason);
             if (!redundant || seen_[std::size_t(other)] != 0 || level_[std::size_t(other)] == 0)
                 return;
-            if (reason_[std::size_t(other)].Kind != Why::Decision && (levels >> (level_[std::size_t(other)] & 31) & 1u) != 0) {
+            const bool levelInClause = (levels >> (level_[std::size_t(other)] & 31) & 1u) != 0;
+            if (reason_[std::size_t(other)].Kind != Why::Decision && levelInClause) {
                 seen_[std::size_t(other)] = 1;
                 stack_.push_back(reason);
                 cleared_.push_back(reason);

@@ -29,6 +29,8 @@ SatSearch::SatSearch(const Puzzle& puzzle, const Candidates& candidates, const S
             var_[std::size_t(cell) * Slots + std::size_t(std::countr_zero(options))] = ++variables_;
     }
     Encode(scope.CutRooms);
+    if (scope.SharedReach)
+        EncodeSharedReach(scope.CutRooms);
 }
 
 SatSearch::~SatSearch() = default;

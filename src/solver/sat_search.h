@@ -18,6 +18,9 @@ struct SatScope {
     bool Settled = true;
     // Rooms that are parts of larger rooms, whose numbers need not all appear.
     std::vector<bool> CutRooms;
+    // Clauses the rules imply, for a harder proof: where a number's places
+    // in a room are all reached from one cell, propagation sees it.
+    bool SharedReach = false;
 };
 
 // The cells that propagation left open, handed to a SAT solver: one
@@ -45,6 +48,11 @@ public:
     void Prefer(const Candidates& solution);
     // The next Find answers Stopped after that many dead ends.
     void LimitConflicts(int conflicts);
+    // Each candidate of a cell with at most `maxOptions` supposed in turn:
+    // where propagation alone meets a conflict, the candidate goes for
+    // good. Found when a supposition happened to solve the board (Find
+    // then answers it again), Stopped when the budget ran out.
+    SatAnswer ProbeFailed(int maxOptions);
     // From now on, `cell` holds k.
     void Require(int cell, int k);
 
@@ -76,6 +84,7 @@ private:
     // The candidates of the cells left out of the search, and the numbers
     // of the model just found in the open ones.
     void ReadSolution(const Candidates& decided, Candidates& solution) const;
+    void EncodeSharedReach(const std::vector<bool>& cutRooms);
 
     void Clause(const std::vector<int>& literals);
     // Not both of two variables.

@@ -1,10 +1,10 @@
 #include "../model/board_fixture.h"
 #include "count_by_hand.h"
+#include "sat_count.h"
 #include "model/rule_check.h"
 #include "solver/full_solution.h"
 #include "solver/puzzle_numbers.h"
 #include "solver/rule_search.h"
-#include "solver/sat_search.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +39,14 @@ bool Solves(const Puzzle& puzzle, const Candidates& solution)
 }
 
 // Solutions found and blocked in turn, each checked against the rules and
-// against those before it; probing first with cells of up to `probed`
-// numbers, none for 0.
-std::size_t CountSolutions(const Puzzle& puzzle, std::size_t limit, int probed = 0)
+// against those before it.
+std::size_t CountSolutions(const Puzzle& puzzle, std::size_t limit)
 {
     const std::optional<Candidates> settled = Settled(puzzle);
     if (!settled)
         return 0;
     const SolveBudget unlimited;
     RuleSearch search(puzzle, *settled, unlimited);
-    if (probed > 0) {
-        EXPECT_TRUE(search.ProbeFailed(probed));
-    }
     std::vector<Candidates> found;
     Candidates solution;
     while (found.size() < limit && search.Find(solution) == SatAnswer::Found) {
@@ -62,20 +58,10 @@ std::size_t CountSolutions(const Puzzle& puzzle, std::size_t limit, int probed =
     return found.size();
 }
 
-std::size_t CountWithSat(const Puzzle& puzzle, std::size_t limit)
+std::size_t CountSettledWithSat(const Puzzle& puzzle, std::size_t limit)
 {
     const std::optional<Candidates> settled = Settled(puzzle);
-    if (!settled)
-        return 0;
-    const SolveBudget unlimited;
-    SatSearch search(puzzle, *settled, unlimited);
-    Candidates solution;
-    std::size_t count = 0;
-    while (count < limit && search.Find(solution) == SatAnswer::Found) {
-        ++count;
-        search.Block(solution);
-    }
-    return count;
+    return settled ? CountWithSat(puzzle, *settled, {}, limit) : 0;
 }
 
 class RuleSearchTest : public ::testing::Test {
@@ -109,7 +95,6 @@ TEST_F(RuleSearchTest, DrawnBoards)
         constexpr std::size_t Limit = 10;
         EXPECT_EQ(CountByHand(*board, 0, Limit), c.count) << c.what << " (by hand)";
         EXPECT_EQ(CountSolutions(puzzle, Limit), c.count) << c.what;
-        EXPECT_EQ(CountSolutions(puzzle, Limit, MaxNumber), c.count) << c.what << ", probed";
     }
 }
 
@@ -136,10 +121,11 @@ TEST_F(RuleSearchTest, CountsAgreeOnRandomBoards)
             if (GivensBreakTheDistanceRule(*board))
                 continue;
             board->AppMode = Mode::Play;
-            const std::size_t expected = c.byHand ? CountByHand(*board, 0, c.limit) : CountWithSat(*puzzle, c.limit);
-            const std::string where = std::to_string(c.rows) + " x " + std::to_string(c.cols) + " board " + std::to_string(n);
+            const std::size_t expected =
+                c.byHand ? CountByHand(*board, 0, c.limit) : CountSettledWithSat(*puzzle, c.limit);
+            const std::string where =
+                std::to_string(c.rows) + " x " + std::to_string(c.cols) + " board " + std::to_string(n);
             EXPECT_EQ(CountSolutions(*puzzle, c.limit), expected) << where;
-            EXPECT_EQ(CountSolutions(*puzzle, c.limit, 3), expected) << where << ", probed";
         }
     }
 }
@@ -152,10 +138,10 @@ TEST_F(RuleSearchTest, GeneratedPuzzleWithGivensTakenAway)
     ASSERT_TRUE(full);
     Puzzle puzzle = *full;
     EXPECT_EQ(CountSolutions(puzzle, 2), 1u);
-    EXPECT_EQ(CountWithSat(puzzle, 2), 1u);
+    EXPECT_EQ(CountSettledWithSat(puzzle, 2), 1u);
     for (int away = 0; away < puzzle.CellCount(); away += 3) {
         puzzle.Givens[std::size_t(away)] = 0;
-        EXPECT_EQ(CountSolutions(puzzle, 2), CountWithSat(puzzle, 2)) << away / 3 + 1 << " givens away";
+        EXPECT_EQ(CountSolutions(puzzle, 2), CountSettledWithSat(puzzle, 2)) << away / 3 + 1 << " givens away";
     }
 }
 
@@ -171,7 +157,6 @@ TEST_F(RuleSearchTest, SpentBudgetStops)
     RuleSearch search(puzzle, *settled, budget);
     Candidates solution;
     EXPECT_EQ(search.Find(solution), SatAnswer::Stopped);
-    EXPECT_FALSE(search.ProbeFailed(MaxNumber));
     cancel = false;
     ASSERT_EQ(search.Find(solution), SatAnswer::Found);
     EXPECT_TRUE(Solves(puzzle, solution));
