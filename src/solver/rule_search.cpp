@@ -64,6 +64,7 @@ RuleSearch::RuleSearch(const Puzzle& puzzle, const Candidates& settled, const So
     watches_.resize(2 * count);
     order_.Reset(int(count));
     levelStamp_.assign(count + 1, 0);
+    trail_.reserve(count);
     learntLimit_ = std::max<std::size_t>(2000, count);
     nextRestart_ = RestartUnit;
     ListApart();
@@ -123,16 +124,6 @@ void RuleSearch::Watch2(int ref)
     const int* literals = arena_.Literals(ref);
     watches_[std::size_t(literals[0])].push_back({ref, literals[1]});
     watches_[std::size_t(literals[1])].push_back({ref, literals[0]});
-}
-
-void RuleSearch::Assign(int literal, Reason reason)
-{
-    const std::size_t var = std::size_t(VarOf(literal));
-    value_[std::size_t(literal)] = 1;
-    value_[std::size_t(Negated(literal))] = -1;
-    level_[var] = Level();
-    reason_[var] = reason;
-    trail_.push_back(literal);
 }
 
 // A number set takes itself out of its cell's other numbers, its room's
@@ -213,7 +204,7 @@ bool RuleSearch::Propagate()
             if (--placesLeft_[std::size_t(places)] <= 1 && !Left({Why::Place, places}))
                 return false;
         }
-        if (!Watched(Negated(literal)))
+        if (!watches_[std::size_t(Negated(literal))].empty() && !Watched(Negated(literal)))
             return false;
     }
     return true;

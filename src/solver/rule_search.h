@@ -80,7 +80,15 @@ private:
     void AddClause(std::vector<int>& literals);
     void AddSharedReach();
     void Watch2(int ref);
-    void Assign(int literal, Reason reason);
+    void Assign(int literal, Reason reason)
+    {
+        const std::size_t var = std::size_t(VarOf(literal));
+        value_[std::size_t(literal)] = 1;
+        value_[std::size_t(Negated(literal))] = -1;
+        level_[var] = Level();
+        reason_[var] = reason;
+        trail_.push_back(literal);
+    }
     // False on a conflict, which conflict_ then holds.
     bool Propagate();
     bool ExcludeFrom(int var);
