@@ -68,7 +68,6 @@ RuleSearch::RuleSearch(const Puzzle& puzzle, const Candidates& settled, const So
     learntLimit_ = std::max<std::size_t>(2000, count);
     nextRestart_ = RestartUnit;
     ListApart();
-
     CountLeft();
     AddSharedReach();
     exhausted_ = exhausted_ || !Propagate();
@@ -84,7 +83,7 @@ void RuleSearch::CountLeft()
     // Never short: decremented once for each place at most.
     const int never = int(MaxNumber) + 1;
     placesLeft_.assign(puzzle_.Rooms.size() * Slots, never);
-    for (std::size_t room = 0; room < puzzle_.Rooms.size() && !exhausted_; ++room) {
+    for (std::size_t room = 0; room < puzzle_.Rooms.size(); ++room) {
         const std::vector<int>& cells = puzzle_.Rooms[room];
         for (int k = 1; k <= int(cells.size()); ++k) {
             const bool decided = std::ranges::any_of(
@@ -93,7 +92,10 @@ void RuleSearch::CountLeft()
                 continue;
             const int places = int(std::ranges::count_if(cells, [&](int cell) { return Var(cell, k) >= 0; }));
             placesLeft_[room * Slots + std::size_t(k)] = places;
-            exhausted_ = places == 0 || (places == 1 && !Left({Why::Place, int(room * Slots) + k}));
+            if (places == 0 || (places == 1 && !Left({Why::Place, int(room * Slots) + k}))) {
+                exhausted_ = true;
+                return;
+            }
         }
     }
 }
@@ -197,11 +199,13 @@ bool RuleSearch::Propagate()
             if (!ExcludeFrom(var))
                 return false;
         } else {
+            // Both counted before either may stop at a conflict: taking back
+            // a propagated literal restores both.
             const int cell = CellOf(var);
             const int places = PlacesOf(var);
-            if (--cellLeft_[std::size_t(cell)] <= 1 && !Left({Why::Cell, cell}))
-                return false;
-            if (--placesLeft_[std::size_t(places)] <= 1 && !Left({Why::Place, places}))
+            const bool cellShort = --cellLeft_[std::size_t(cell)] <= 1;
+            const bool placesShort = --placesLeft_[std::size_t(places)] <= 1;
+            if ((cellShort && !Left({Why::Cell, cell})) || (placesShort && !Left({Why::Place, places})))
                 return false;
         }
         if (!watches_[std::size_t(Negated(literal))].empty() && !Watched(Negated(literal)))
@@ -331,8 +335,13 @@ void RuleSearch::Block(const Candidates& solution)
         return;
     Backtrack(0);
     std::vector<int> differ;
-    for (int cell : open_)
-        differ.push_back(Negated(Holds(Var(cell, std::countr_zero(solution[std::size_t(cell)])))));
+    for (int cell : open_) {
+        const int var = Var(cell, std::countr_zero(solution[std::size_t(cell)]));
+        // Outside the candidates it is no solution that the search could find.
+        if (var < 0)
+            return;
+        differ.push_back(Negated(Holds(var)));
+    }
     AddClause(differ);
     exhausted_ = exhausted_ || !Propagate();
 }
