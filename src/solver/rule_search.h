@@ -16,11 +16,12 @@ namespace qv {
 // A search with learning over the cells that the deductions left open,
 // one variable per cell and candidate, that knows the rules itself: a
 // number set in a cell leaves the cell's other numbers, the room's other
-// places of it and the cells within its reach, straight from the board,
-// so none of those pairs is stored; nor are "some number in each cell"
-// and "each number somewhere in its room", which counters watch. Clauses
-// are the implied ones of shared reach, the learnt ones and those that
-// block each solution found.
+// places of it and the cells within its reach, listed once per variable
+// in one flat vector instead of a clause for each pair (taking them from
+// the board at each step measured slower); "some number in each cell" and
+// "each number somewhere in its room" are counters. Clauses are the
+// implied ones of shared reach, the learnt ones and those that block each
+// solution found, all in one arena.
 class RuleSearch {
 public:
     // Candidates as the deductions left them, every decided cell's reach
@@ -136,7 +137,7 @@ private:
     std::vector<int> placesLeft_;
 
     ClauseArena arena_;
-    std::vector<int> problem_;   // clauses of the rules and the blocks
+    std::vector<int> problem_;   // the implied clauses and the blocks
     std::vector<int> learnt_;
     std::vector<std::vector<Watch>> watches_;   // per literal
     VariableOrder order_;
