@@ -31,11 +31,12 @@ constexpr std::size_t KeptSolutions = 2;
 // empty 127 x 127 layout, 13 s against 1 s.
 bool MostlyOpen(const Candidates& settled) { return 3 * OpenCells(settled) > 2 * std::ssize(settled); }
 
-// The search of our own, which knows the rules, proves a thinned 31 x 45
-// (763 cells open after the deductions) in 24 ms where the SAT solver takes
-// 48, and a thinned 127 x 127 (1,338 open) in 88 ms against 98. On boards
-// left far more open its finding falls behind: a 127 x 127 with a fifth
-// of its givens away (10,466 open) takes it 6.1 s, the SAT solver 0.8.
+// The search of our own, which knows the rules, gives the verdict on a
+// thinned 31 x 45 (763 cells open after the deductions) in 28 ms where the
+// SAT solver took 41 in the same run, seed 3 in 64 against 115, a thinned
+// 127 x 127 (1,338 open) in 91 against 104. On boards left far more open
+// its finding falls behind: a 127 x 127 with a fifth of its givens away
+// (10,466 open) takes it 6.1 s, the SAT solver 0.8.
 constexpr std::ptrdiff_t OwnSearchUpTo = 4000;
 
 // The implied clauses halve the SAT solver's proof on thinned puzzles:
