@@ -5,6 +5,7 @@
 #include "solver/neighbour_solution.h"
 #include "solver/open_fill.h"
 #include "solver/puzzle.h"
+#include "solver/rule_search.h"
 #include "solver/sat_search.h"
 #include "solver/stepper.h"
 
@@ -30,24 +31,30 @@ constexpr std::size_t KeptSolutions = 2;
 // empty 127 x 127 layout, 13 s against 1 s.
 bool MostlyOpen(const Candidates& settled) { return 3 * OpenCells(settled) > 2 * std::ssize(settled); }
 
-// The implied clauses halve the proof on thinned puzzles: 50 x 64 from
-// 100 ms to 55, 127 x 127 from 780 to 360. On thinned 31 x 45 of seeds
-// 1-7 and 50 x 64 of seeds 1-2 (about 23,000 conflicts in all) these
-// others made the verdict no faster: pairs and hidden pairs of rooms
+// The search of our own, which knows the rules, gives the verdict on a
+// thinned 31 x 45 (763 cells open after the deductions) in 28 ms where the
+// SAT solver took 41 in the same run, seed 3 in 64 against 115, a thinned
+// 127 x 127 (1,338 open) in 91 against 104. On boards left far more open
+// its finding falls behind: a 127 x 127 with a fifth of its givens away
+// (10,466 open) takes it 6.1 s, the SAT solver 0.8.
+constexpr std::ptrdiff_t OwnSearchUpTo = 4000;
+
+// The implied clauses halve the SAT solver's proof on thinned puzzles:
+// 50 x 64 from 100 ms to 55, 127 x 127 from 780 to 360. On thinned 31 x 45
+// of seeds 1-7 and 50 x 64 of seeds 1-2 (about 23,000 conflicts in all)
+// these others made the verdict no faster: pairs and hidden pairs of rooms
 // (22,000), every candidate's consequences under the deductions (18,700,
 // but 12 ms to find on a 31 x 45), a window encoding of the distance rule
 // and variables for a room's number on a line (both slower).
 SatScope ProvingScope() { return {.Settled = true, .CutRooms = {}, .SharedReach = true}; }
 
-// Probing cells of up to three numbers before the search takes 40 ms on a
-// thinned 127 x 127 and spares 200 (with four, more than it spares), and
-// takes a 127 x 127 with a fifth of its givens away from 4.2 s to 0.8.
-// Below a thousand open cells it costs more than it spares: 8 ms more on a
-// thinned 31 x 45 (763 open), 45 ms with 5 % of its givens away (814).
+// Probing cells of up to three numbers before the SAT solver's search
+// takes 40 ms on a thinned 127 x 127 and spares 200 (with four, more than
+// it spares), and takes a 127 x 127 with a fifth of its givens away from
+// 4.2 s to 0.8.
 constexpr int ProbedOptions = 3;
-constexpr std::ptrdiff_t ProbedFrom = 1000;
 
-// The search that proves a solution the only one, encoded when first asked:
+// The search that proves a solution the only one, built when first asked:
 // on a mostly open board the first two solutions usually come without it,
 // and encoding an empty 127 x 127 layout takes a third of the solve. Every
 // solution found so far is blocked before it searches.
@@ -63,16 +70,18 @@ public:
             budget_.Report(stage);
             return kept_->Find(puzzle_, settled_, found_, budget_, solution);
         }
-        if (!search_) {
+        if (!own_ && !sat_) {
             budget_.Report(SolveStage::Encoding);
-            search_.emplace(puzzle_, settled_, budget_, ProvingScope());
-            if (OpenCells(settled_) >= ProbedFrom && search_->ProbeFailed(ProbedOptions) == SatAnswer::Stopped)
+            if (OpenCells(settled_) <= OwnSearchUpTo)
+                own_.emplace(puzzle_, settled_, budget_);
+            else if (sat_.emplace(puzzle_, settled_, budget_, ProvingScope()).ProbeFailed(ProbedOptions) ==
+                     SatAnswer::Stopped)
                 return SatAnswer::Stopped;
         }
         for (; blocked_ < found_.size(); ++blocked_)
-            search_->Block(found_[blocked_]);
+            own_ ? own_->Block(found_[blocked_]) : sat_->Block(found_[blocked_]);
         budget_.Report(stage);
-        return search_->Find(solution);
+        return own_ ? own_->Find(solution) : sat_->Find(solution);
     }
 
 private:
@@ -80,9 +89,11 @@ private:
     const Candidates& settled_;
     const SolveBudget& budget_;
     KeptSearch* kept_;
-    std::optional<SatSearch> search_;
+    // One of the two, by how open the board is.
+    std::optional<RuleSearch> own_;
+    std::optional<SatSearch> sat_;
     const std::vector<Candidates>& found_;
-    std::size_t blocked_ = 0;   // of found_, in search_
+    std::size_t blocked_ = 0;   // of found_, in the search
 };
 
 // Failures the filling of an open board may meet before the SAT solver

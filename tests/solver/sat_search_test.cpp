@@ -1,5 +1,6 @@
 #include "model/number_set.h"
 #include "solver/full_solution.h"
+#include "sat_count.h"
 #include "solver/sat_search.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,6 @@
 
 namespace qv::test {
 namespace {
-
-// Probing first with cells of up to `probed` numbers, none for 0.
-std::size_t CountSolutions(const Puzzle& puzzle, const Candidates& candidates, const SatScope& scope,
-                           std::size_t limit, int probed = 0)
-{
-    const SolveBudget unlimited;
-    SatSearch search(puzzle, candidates, unlimited, scope);
-    if (probed > 0) {
-        EXPECT_NE(search.ProbeFailed(probed), SatAnswer::Stopped);
-    }
-    Candidates solution;
-    std::size_t count = 0;
-    while (count < limit && search.Find(solution) == SatAnswer::Found) {
-        ++count;
-        search.Block(solution);
-    }
-    return count;
-}
 
 // The implied clauses of shared reach and the candidates probing takes away
 // must neither lose a solution nor let one in: boards of rooms up to 8
@@ -48,10 +31,10 @@ TEST(SatSearchTest, ProvingAidsKeepEverySolution)
         cutFirst.front() = true;
         for (const std::vector<bool>& cut : {std::vector<bool>{}, cutFirst}) {
             constexpr std::size_t Limit = 300;
-            const std::size_t plain = CountSolutions(*full, candidates, {.Settled = false, .CutRooms = cut}, Limit);
+            const std::size_t plain = CountWithSat(*full, candidates, {.Settled = false, .CutRooms = cut}, Limit);
             const std::size_t implied =
-                CountSolutions(*full, candidates, {.Settled = false, .CutRooms = cut, .SharedReach = true}, Limit);
-            const std::size_t probed = CountSolutions(
+                CountWithSat(*full, candidates, {.Settled = false, .CutRooms = cut, .SharedReach = true}, Limit);
+            const std::size_t probed = CountWithSat(
                 *full, candidates, {.Settled = false, .CutRooms = cut, .SharedReach = true}, Limit, MaxNumber);
             const std::string where = "board " + std::to_string(n) + (cut.empty() ? "" : ", first room cut");
             EXPECT_GE(plain, 1u) << where;
