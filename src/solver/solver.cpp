@@ -34,9 +34,11 @@ bool MostlyOpen(const Candidates& settled) { return 3 * OpenCells(settled) > 2 *
 // The search of our own, which knows the rules, gives the verdict on a
 // thinned 31 x 45 (763 cells open after the deductions) in 28 ms where the
 // SAT solver took 41 in the same run, seed 3 in 64 against 115, a thinned
-// 127 x 127 (1,338 open) in 91 against 104. On boards left far more open
-// its finding falls behind: a 127 x 127 with a fifth of its givens away
-// (10,466 open) takes it 6.1 s, the SAT solver 0.8.
+// 127 x 127 (1,338 open) in 91 against 104, and it was faster on every
+// board tried up to 3,802 open. On boards left far more open its finding
+// may fall far behind: 127 x 127 boards with givens away, 9,539 open
+// 29.6 s against 6.2, 10,466 open 6.1 s against 0.8 (though 8,578 open
+// 2.3 s against 4.1).
 constexpr std::ptrdiff_t OwnSearchUpTo = 4000;
 
 // The implied clauses halve the SAT solver's proof on thinned puzzles:

@@ -37,10 +37,9 @@ inline constexpr std::size_t DefaultSolutionLimit = 2;
 // The deductions before the search, and trials as well where those leave
 // this many cells open or more: there they spare the search more than they
 // cost (a thinned 127 x 127, 8134 cells open, decided down to 1338: the
-// verdict 180 ms -> 98 ms; a thinned 50 x 64, 1701 open down to 877:
-// 48 ms -> 34 ms). Below it they decide little and the search goes either
-// way: a thinned 31 x 45 (763 open) 44 ms -> 36 ms, the same with 5 % of
-// its givens away (814 open) 12 ms -> 27 ms.
+// verdict 164 ms -> 67 ms; a thinned 50 x 64, 1701 open down to 877, takes
+// 22-25 ms either way). Below it they decide little and spare the search
+// nothing that shows.
 inline constexpr Technique VerdictHardest = Technique::Counting;
 inline constexpr std::ptrdiff_t VerdictTrialsFrom = 1000;
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/board.h"
+#include "solver/puzzle.h"
+#include "solver/random.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace qv::test {
 
@@ -48,6 +51,20 @@ inline bool GivensBreakTheDistanceRule(const Board& board)
         }
     }
     return false;
+}
+
+// The board of `puzzle` (a numbered board) with some of its numbers kept as
+// givens and a few of those changed, for a count by hand; none where the
+// givens break the distance rule between themselves.
+inline std::unique_ptr<Board> CountableBoard(Puzzle& puzzle, Random& random, BoardObserver& observer)
+{
+    for (std::uint8_t& given : puzzle.Givens)
+        given = random.Below(4) > 0 ? 0 : random.Below(8) > 0 ? given : std::uint8_t(1 + random.Below(3));
+    auto board = std::make_unique<Board>(observer);
+    WritePuzzle(puzzle, *board);
+    if (GivensBreakTheDistanceRule(*board))
+        return nullptr;
+    return board;
 }
 
 }  // namespace qv::test

@@ -1,9 +1,8 @@
 #include "../model/board_fixture.h"
 #include "count_by_hand.h"
 #include "sat_count.h"
-#include "model/rule_check.h"
 #include "solver/full_solution.h"
-#include "solver/puzzle_numbers.h"
+#include "solver/neighbour_solution.h"
 #include "solver/rule_search.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +21,6 @@ std::optional<Candidates> Settled(const Puzzle& puzzle)
     if (!stepper.Start() || stepper.Run() == StepOutcome::Contradiction)
         return std::nullopt;
     return stepper.State();
-}
-
-bool Solves(const Puzzle& puzzle, const Candidates& solution)
-{
-    const std::vector<std::uint8_t> numbers = NumbersOf(solution);
-    const PuzzleNumbers checked(puzzle, numbers);
-    for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-        const CellPos pos = puzzle.PosOf(cell);
-        const int k = numbers[std::size_t(cell)];
-        if (k == 0 || (puzzle.Givens[std::size_t(cell)] != 0 && puzzle.Givens[std::size_t(cell)] != k) ||
-            BreaksRules(checked, pos.Row, pos.Col, k))
-            return false;
-    }
-    return true;
 }
 
 // Solutions found and blocked in turn, each checked against the rules and
@@ -114,11 +99,8 @@ TEST_F(RuleSearchTest, CountsAgreeOnRandomBoards)
         for (int n = 0; n < 80; ++n) {
             std::optional<Puzzle> puzzle = MakeFullSolution(c.rows, c.cols, c.largestRoom, random);
             ASSERT_TRUE(puzzle);
-            for (std::uint8_t& given : puzzle->Givens)
-                given = random.Below(4) > 0 ? 0 : random.Below(8) > 0 ? given : std::uint8_t(1 + random.Below(3));
-            auto board = std::make_unique<Board>(observer);
-            WritePuzzle(*puzzle, *board);
-            if (GivensBreakTheDistanceRule(*board))
+            std::unique_ptr<Board> board = CountableBoard(*puzzle, random, observer);
+            if (!board)
                 continue;
             board->AppMode = Mode::Play;
             const std::size_t expected =

@@ -139,11 +139,8 @@ TEST_F(SolverTest, CountsAgreeWithTryingEveryFilling)
     for (int n = 0; n < 300; ++n) {
         std::optional<Puzzle> puzzle = MakeFullSolution(3, 4, 6, random);
         ASSERT_TRUE(puzzle);
-        for (std::uint8_t& given : puzzle->Givens)
-            given = random.Below(4) > 0 ? 0 : random.Below(8) > 0 ? given : std::uint8_t(1 + random.Below(3));
-        auto board = std::make_unique<Board>(observer);
-        WritePuzzle(*puzzle, *board);
-        if (GivensBreakTheDistanceRule(*board))
+        std::unique_ptr<Board> board = CountableBoard(*puzzle, random, observer);
+        if (!board)
             continue;
         const std::size_t count = Solve(*board, 1000).Count;
         board->AppMode = Mode::Play;
