@@ -1,11 +1,10 @@
 #include "../model/board_fixture.h"
+#include "cancel_in_stage.h"
 #include "solution_fixture.h"
 #include "solver/full_solution.h"
 #include "solver/solver.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace qv::test {
 namespace {
@@ -52,22 +51,12 @@ TEST_F(BudgetTest, DeadlineOrCancelEndsAnEndlessCount)
     constexpr std::size_t Endless = std::size_t(1) << 60;
     const auto board = EmptyLayout(17, 17);
     EXPECT_EQ(Solve(*board, Endless, {.Deadline = Clock::now() + 100ms}).Outcome, Verdict::Unknown);
-    {
-        std::atomic<bool> cancel = false;
-        std::atomic<bool> returned = false;
-        std::atomic<SolveStage> stage = SolveStage::Propagating;
-        // The cancel comes once the count is in the stage it never leaves.
-        std::jthread canceller([&] {
-            while (stage != SolveStage::ProvingUnique && !returned)
-                std::this_thread::yield();
-            cancel = true;
-        });
-        const SolveResult result = Solve(*board, Endless, {.Cancel = &cancel, .Stage = &stage});
-        returned = true;
-        canceller.join();
-        EXPECT_EQ(result.Outcome, Verdict::Unknown);
-        EXPECT_EQ(stage, SolveStage::ProvingUnique);
-    }
+    // The cancel comes once the count is in the stage it never leaves.
+    SolveStage ended = SolveStage::Propagating;
+    const SolveResult result = CancelledIn(
+        SolveStage::ProvingUnique, [&](const SolveBudget& budget) { return Solve(*board, Endless, budget); }, ended);
+    EXPECT_EQ(result.Outcome, Verdict::Unknown);
+    EXPECT_EQ(ended, SolveStage::ProvingUnique);
     EXPECT_EQ(Solve(*board, 2, {.Deadline = Clock::now()}).Outcome, Verdict::Unknown);
 }
 

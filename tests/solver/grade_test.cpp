@@ -1,4 +1,5 @@
 #include "../model/board_fixture.h"
+#include "cancel_in_stage.h"
 #include "model/errors.h"
 #include "solver/generator.h"
 #include "solver/grade.h"
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <memory>
 #include <numeric>
-#include <thread>
 
 namespace qv::test {
 namespace {
@@ -115,20 +115,16 @@ TEST_F(GradeTest, BoardThinningTakesAGivenExactlyWhenTheSolutionStaysUnique)
 TEST_F(GradeTest, ACancelStopsAnExpertPuzzleBeingMade)
 {
     auto board = MakeExampleBoard(observer);
-    std::atomic<bool> cancel = false;
-    std::atomic<bool> returned = false;
-    std::atomic<SolveStage> stage = SolveStage::Propagating;
-    std::jthread canceller([&] {
-        while (stage != SolveStage::ProvingUnique && !returned)
-            std::this_thread::yield();
-        cancel = true;
-    });
-    const bool made = GeneratePuzzleAt({.Rows = 24, .Cols = 24, .Seed = 1, .MaxRoomSize = 9}, Grade::Expert, *board,
-                                       {.Cancel = &cancel, .Stage = &stage});
-    returned = true;
-    canceller.join();
+    SolveStage ended = SolveStage::Propagating;
+    const bool made = CancelledIn(
+        SolveStage::ProvingUnique,
+        [&](const SolveBudget& budget) {
+            return GeneratePuzzleAt({.Rows = 24, .Cols = 24, .Seed = 1, .MaxRoomSize = 9}, Grade::Expert, *board,
+                                    budget);
+        },
+        ended);
     EXPECT_FALSE(made);
-    EXPECT_EQ(stage, SolveStage::ProvingUnique);
+    EXPECT_EQ(ended, SolveStage::ProvingUnique);
     EXPECT_EQ(board->RowCount, 3);
 }
 
