@@ -22,6 +22,13 @@ namespace qv {
 // "each number somewhere in its room" are counters. Clauses are the
 // implied ones of shared reach, the learnt ones and those that block each
 // solution found, all in one arena.
+//
+// On thinned 31 x 45 and 50 x 64 puzzles most conflicts (23,000 of 29,000
+// over nine of them) come before the first solution. Matching each room's
+// cells to its numbers at every step, which finds every set of cells that
+// fills a set of numbers, spared only 9 % of the conflicts and took 30 %
+// more time; starting the activities from the numbers' size, the cells'
+// or the places' counts moved the conflicts by 15 % at most.
 class RuleSearch {
 public:
     // Candidates as the deductions left them, every decided cell's reach
