@@ -23,7 +23,7 @@ namespace qv {
 // implied ones of shared reach, the learnt ones and those that block each
 // solution found, all in one arena.
 //
-// On thinned 31 x 45 and 50 x 64 puzzles most conflicts (23,000 of 29,000
+// On thinned 31 x 45 and 50 x 64 puzzles most conflicts (26,400 of 31,800
 // over nine of them) come before the first solution. Matching each room's
 // cells to its numbers at every step, which finds every set of cells that
 // fills a set of numbers, spared only 9 % of the conflicts and took 30 %
