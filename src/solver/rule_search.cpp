@@ -87,7 +87,7 @@ void RuleSearch::CountLeft()
         const std::vector<int>& cells = puzzle_.Rooms[room];
         for (int k = 1; k <= int(cells.size()); ++k) {
             const bool decided = std::ranges::any_of(
-                cells, [&](int cell) { return settled_[std::size_t(cell)] == std::uint16_t(1u << k); });
+                cells, [&](int cell) { return settled_[std::size_t(cell)] == Bit(k); });
             if (decided)
                 continue;
             const int places = int(std::ranges::count_if(cells, [&](int cell) { return Var(cell, k) >= 0; }));
@@ -349,9 +349,9 @@ void RuleSearch::Block(const Candidates& solution)
 void RuleSearch::ReadSolution(Candidates& solution) const
 {
     solution = settled_;
-    for (std::size_t var = 0; var < slot_.size(); ++var)
-        if (Set(int(var)))
-            solution[std::size_t(slot_[var]) / Slots] = std::uint16_t(1u << (std::size_t(slot_[var]) % Slots));
+    for (int var = 0; var < std::ssize(slot_); ++var)
+        if (Set(var))
+            solution[std::size_t(CellOf(var))] = Bit(NumberOf(var));
 }
 
 }  // namespace qv

@@ -14,11 +14,6 @@
 
 namespace qv {
 
-namespace {
-
-
-}  // namespace
-
 Stepper::Found Stepper::FindCounting()
 {
     for (std::uint16_t dirty = countingDirty_; dirty != 0; dirty &= dirty - 1) {

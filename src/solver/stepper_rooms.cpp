@@ -17,7 +17,6 @@ namespace {
 // Beyond four, a subset's complement in the room is the smaller one.
 constexpr int MaxSubset = 4;
 
-
 // Looks for `size` of `masks` whose union has `size` bits, and calls
 // found(chosen, joined) on each, bit i of chosen for masks[i], until it
 // returns true.

@@ -21,7 +21,6 @@ constexpr int PollEvery = 1024;
 constexpr int WalkPercent = 3;
 constexpr std::uint32_t Seed = 1;
 
-
 // A cell holds one number, and a room its numbers once each, all along;
 // what the search mends is the distance rule, and numbers outside a cell's
 // candidates, each counted as a clash: the deductions showed no solution
@@ -165,7 +164,7 @@ private:
         if (cells.empty())
             return true;
         const std::vector<int>& room = puzzle_.Rooms[std::size_t(puzzle_.Room[std::size_t(cells.front())])];
-        auto free = std::uint16_t(((1u << room.size()) - 1) << 1);
+        std::uint16_t free = puzzle_.AnyNumber(cells.front());
         for (int cell : room)
             if (!Open(cell))
                 free &= std::uint16_t(~settled_[std::size_t(cell)]);

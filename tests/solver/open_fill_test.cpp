@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,8 +101,7 @@ TEST(OpenFillTest, ClaimsNothingWhereNoSolutionIs)
         const auto board = MakeBoard(observer, c.rooms, c.givens);
         const Puzzle puzzle = PuzzleOf(*board);
         const Candidates settled = Settled(puzzle, c.hardest);
-        const auto open = std::ranges::count_if(settled, [](std::uint16_t options) { return !std::has_single_bit(options); });
-        EXPECT_GT(3 * open, 2 * std::ssize(settled)) << c.name << ": the verdict would not fill it";
+        EXPECT_GT(3 * OpenCells(settled), 2 * std::ssize(settled)) << c.name << ": the verdict would not fill it";
         EXPECT_FALSE(RepairBySwaps(puzzle, settled, 10000, {})) << c.name;
         EXPECT_FALSE(FillOpen(puzzle, settled, 2000, {})) << c.name;
         EXPECT_EQ(Solve(puzzle).Outcome, Verdict::NoSolution) << c.name;
